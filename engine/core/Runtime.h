@@ -1,0 +1,200 @@
+// Runtime.h — one running game: its scenes, clock, log, coroutines, tasks and modules.
+//
+// One frame (Step) runs, in this order:
+//   1. Input          — phase hooks (the backend's pointer and window events)
+//   2. Fixed steps    — pending Starts, then as many FixedUpdate passes (and FixedStep hooks) as the
+//                        elapsed game time needs, at the fixed delta (0.02 s by default)
+//   3. Update         — pending Starts, then Update
+//   4. Coroutines     — ordinary coroutine resumptions, then due task timers and next-frame callbacks
+//   5. LateUpdate
+//   6. Tweens         — phase hooks
+//   7. Render         — phase hooks
+//   8. End of frame   — WaitForEndOfFrame resumptions
+//   9. Destroy queue  — objects and components destroyed this frame (or whose delay ran out)
+//  10. Posts          — callbacks posted from other threads
+//  11. Frame end      — phase hooks (the key-value store makes the frame's writes durable)
+// Components are called in hierarchy order: scenes in open order, parents before children, components
+// in their order on the object. A callback that throws is logged and the frame goes on.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Scene;
+class GameObject;
+class Component;
+
+enum class FramePhase { Input, FixedStep, Tweens, Render, FrameEnd };
+
+// A subsystem owned by the runtime (tweens, physics, assets, ...), created on first use.
+class RuntimeModule {
+public:
+    virtual ~RuntimeModule() = default;
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime that static accessors (Time, Debug, GameObject::Create...) route to.
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+    void MakeCurrent();
+
+    // Runs one frame that advances the clock by `unscaledDelta` real seconds.
+    void Step(float unscaledDelta);
+
+    TimeState& GetTime() { return _time; }
+    const TimeState& GetTime() const { return _time; }
+    Logger& GetLogger() { return _logger; }
+    CoroutineScheduler& Coroutines() { return _coroutines; }
+    TaskScheduler& Tasks() { return _tasks; }
+    std::mt19937& RandomEngine() { return _random; }
+
+    // Scenes. The first scene made becomes the active one.
+    Scene& CreateScene(std::string name, int buildIndex = -1);
+    // Destroys the scene's objects now (OnDisable, OnDestroy) and closes it.
+    void CloseScene(Scene& scene);
+    Scene* ActiveScene() const { return _activeScene; }
+    bool SetActiveScene(Scene& scene);
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+    Scene* FindScene(std::string_view name) const;
+    Scene& DontDestroyOnLoadScene();
+
+    // While a batch is open, new objects wait; when the outermost batch ends, the pre-awake hooks see
+    // each waiting root, then their lifecycle runs (Awake, OnEnable) in hierarchy order.
+    void BeginBatch();
+    void EndBatch();
+    bool InBatch() const { return _batchDepth > 0; }
+    int AddPreAwakeHook(std::function<void(GameObject&)> hook);
+    void RemovePreAwakeHook(int id);
+
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    template <class T>
+    T& GetModule() {
+        for (auto& [type, module] : _modules)
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*module);
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        _modules.emplace_back(std::type_index(typeid(T)), std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* FindModule() const {
+        for (auto& [type, module] : _modules)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
+        return nullptr;
+    }
+
+    // Thread-safe: runs `fn` on the main thread at the end of the next frame.
+    void Post(std::function<void()> fn);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    // Runs a callback into game code: an exception is logged, never propagated into the frame.
+    template <class F>
+    void Guard(F&& f) {
+        try {
+            f();
+        } catch (...) {
+            Debug::LogCurrentException();
+        }
+    }
+
+    // Internal: used by GameObject and Component.
+    void QueueDestroy(Object& object, float delay);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void MarkDispatchDirty() { _dispatchDirty = true; }
+    void ActivateTree(GameObject& root);
+    void DeactivateTree(GameObject& root);
+    void AwakeComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void NoteBatchRoot(GameObject& root);
+    void MarkDestroyPending(Object& object);
+
+private:
+    void RunStarts();
+    void FixedSteps();
+    void DispatchUpdate();
+    void DispatchLateUpdate();
+    void RebuildDispatch();
+    void RunHooks(FramePhase phase);
+    void ProcessDestroyQueue();
+    void RunPosts();
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+    void DestroyTree(GameObject& object);
+
+    Logger _logger;
+    TimeState _time;
+    CoroutineScheduler _coroutines{_time};
+    TaskScheduler _tasks{_time};
+    std::mt19937 _random{std::random_device{}()};
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene* _activeScene = nullptr;
+    Scene* _dontDestroyOnLoad = nullptr;
+
+    struct DispatchEntry {
+        Component* component;
+        std::shared_ptr<detail::LifeToken> life;
+    };
+    std::vector<DispatchEntry> _updateList, _fixedList, _lateList;
+    bool _dispatchDirty = true;
+    std::vector<Ref<Component>> _pendingStarts;
+
+    struct PendingDestroy {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<PendingDestroy> _destroyQueue;
+
+    int _batchDepth = 0;
+    std::vector<Ref<GameObject>> _batchRoots;
+    std::vector<std::pair<int, std::function<void(GameObject&)>>> _preAwakeHooks;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> _hooks;
+    int _nextHookId = 1;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeModule>>> _modules;
+
+    std::mutex _postMutex;
+    std::vector<std::function<void()>> _posts;
+
+    int _targetFrameRate = -1;
+    bool _quitRequested = false;
+    bool _shuttingDown = false;
+    Runtime* _previousCurrent = nullptr;
+};
+
+}  // namespace engine

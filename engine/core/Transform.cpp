@@ -1,0 +1,206 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+// Euler angles in degrees, applied z, then x, then y (roll, pitch, yaw).
+glm::quat FromEuler(glm::vec3 d) {
+    glm::vec3 r = glm::radians(d);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+float Wrap360(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 359.9995f) a = 0;
+    return a;
+}
+
+glm::vec3 ToEuler(glm::quat q) {
+    glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+    float y, x, z;
+    glm::extractEulerAngleYXZ(m, y, x, z);
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+}  // namespace
+
+void Transform::CopyPoseFrom(const Transform& other) {
+    _localPosition = other._localPosition;
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+}
+
+void Transform::MarkWorldDirty() {
+    // A stale transform has only stale descendants: computing a child's matrix refreshes its parents first.
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (auto& child : GetGameObject().Children()) child->GetTransform().MarkWorldDirty();
+}
+
+void Transform::SetLocalPosition(glm::vec3 p) {
+    _localPosition = p;
+    MarkWorldDirty();
+}
+void Transform::SetLocalRotation(glm::quat q) {
+    _localRotation = glm::normalize(q);
+    MarkWorldDirty();
+}
+glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+void Transform::SetLocalScale(glm::vec3 s) {
+    _localScale = s;
+    MarkWorldDirty();
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (_worldDirty) {
+        glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1), _localScale);
+        Transform* parent = Parent();
+        _world = parent ? parent->LocalToWorldMatrix() * local : local;
+        _worldDirty = false;
+    }
+    return _world;
+}
+
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+
+void Transform::SetPosition(glm::vec3 p) {
+    Transform* parent = Parent();
+    SetLocalPosition(parent ? glm::vec3(glm::inverse(parent->LocalToWorldMatrix()) * glm::vec4(p, 1)) : p);
+}
+
+glm::quat Transform::Rotation() const {
+    Transform* parent = Parent();
+    return parent ? glm::normalize(parent->Rotation() * _localRotation) : _localRotation;
+}
+
+void Transform::SetRotation(glm::quat q) {
+    Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
+}
+
+glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+glm::vec3 Transform::LossyScale() const {
+    Transform* parent = Parent();
+    return parent ? parent->LossyScale() * _localScale : _localScale;
+}
+
+glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1)); }
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
+    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(p, 1));
+}
+glm::vec3 Transform::TransformDirection(glm::vec3 d) const { return Rotation() * d; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 d) const { return glm::inverse(Rotation()) * d; }
+glm::vec3 Transform::TransformVector(glm::vec3 v) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(v, 0)); }
+
+void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+    glm::vec3 forward = worldTarget - Position();
+    if (glm::length(forward) < 1e-6f) return;
+    forward = glm::normalize(forward);
+    glm::vec3 right = glm::cross(worldUp, forward);
+    if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 0, 1), forward);
+    right = glm::normalize(right);
+    glm::vec3 up = glm::cross(forward, right);
+    glm::mat3 basis(right, up, forward);
+    SetRotation(glm::quat_cast(basis));
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees, Space relativeTo) {
+    glm::quat delta = FromEuler(eulerDegrees);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(_localRotation * delta);
+    else
+        SetRotation(delta * Rotation());
+}
+
+void Transform::Translate(glm::vec3 delta, Space relativeTo) {
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
+}
+
+Transform* Transform::Parent() const {
+    GameObject* p = GetGameObject().Parent();
+    return p ? &p->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    GetGameObject().SetParentObject(parent ? &parent->GetGameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::ChildCount() const { return static_cast<int>(GetGameObject().Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& children = GetGameObject().Children();
+    if (index < 0 || index >= static_cast<int>(children.size()))
+        throw std::out_of_range("Transform child out of bounds");
+    return &children[static_cast<std::size_t>(index)]->GetTransform();
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject& self = GetGameObject();
+    const auto& siblings = self.Parent() ? self.Parent()->Children() : self.GetScene()->RootObjects();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == &self) return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject& self = GetGameObject();
+    auto& siblings = self._parent ? self._parent->_children : self._scene->_roots;
+    int current = GetSiblingIndex();
+    if (current < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto owned = std::move(siblings[static_cast<std::size_t>(current)]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + index, std::move(owned));
+    self.GetRuntime().MarkDispatchDirty();
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& child : current->GetGameObject().Children())
+            if (child->Name() == part) {
+                next = &child->GetTransform();
+                break;
+            }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (Transform* p = t->Parent()) t = p;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+}  // namespace engine

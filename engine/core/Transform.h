@@ -1,0 +1,81 @@
+// Transform.h — position, rotation and scale of a GameObject, relative to its parent.
+//
+// The hierarchy itself (parent, children and their order) belongs to the GameObjects; the transform gives
+// the usual views of it. World matrices are cached and recomputed only after a change above them.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    glm::vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(glm::vec3 p);
+    glm::quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(glm::quat q);
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    glm::vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(glm::vec3 s);
+
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 p);
+    glm::quat Rotation() const;
+    void SetRotation(glm::quat q);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    glm::vec3 LossyScale() const;
+
+    const glm::mat4& LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+    glm::vec3 Forward() const;  // +z
+    glm::vec3 Right() const;    // +x
+    glm::vec3 Up() const;       // +y
+
+    glm::vec3 TransformPoint(glm::vec3 p) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 p) const;
+    glm::vec3 TransformDirection(glm::vec3 d) const;
+    glm::vec3 InverseTransformDirection(glm::vec3 d) const;
+    glm::vec3 TransformVector(glm::vec3 v) const;
+
+    void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+    void Rotate(glm::vec3 eulerDegrees, Space relativeTo = Space::Self);
+    void Translate(glm::vec3 delta, Space relativeTo = Space::Self);
+
+    // Hierarchy, through the GameObjects.
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Transform* Find(std::string_view childName) const;  // a direct child by name; "a/b" walks down
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Called when this transform's world pose changed; marks the cached matrices below it stale.
+    void MarkWorldDirty();
+
+protected:
+    // Copies the local pose from the transform this one replaces (a RectTransform taking over).
+    void CopyPoseFrom(const Transform& other);
+
+private:
+    friend class GameObject;
+    glm::vec3 _localPosition{0};
+    glm::quat _localRotation{1, 0, 0, 0};
+    glm::vec3 _localScale{1};
+    mutable glm::mat4 _world{1};
+    mutable bool _worldDirty = true;
+};
+
+}  // namespace engine

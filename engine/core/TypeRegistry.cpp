@@ -1,0 +1,86 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+std::string PlainLoadContext::Where() const {
+    std::string w = _file + ": /";
+    for (std::size_t i = 0; i < _path.size(); ++i) w += (i ? "/" : "") + _path[i];
+    return w;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view n) const {
+    // The last declaration wins, so a derived type can re-declare a base field.
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+        if (it->name == n) return &*it;
+    return nullptr;
+}
+
+const CommandInfo* TypeInfo::FindCommand(std::string_view n) const {
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it)
+        if (it->name == n) return &*it;
+    return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Slot(std::type_index type) {
+    for (auto& t : _types)
+        if (t->type == type) return *t;
+    _types.push_back(std::make_unique<TypeInfo>());
+    _types.back()->type = type;
+    return *_types.back();
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    for (auto& t : _types)
+        if (t->name == name) return t.get();
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    for (auto& t : _types)
+        if (t->type == type) return t.get();
+    return nullptr;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (auto& t : _types) out.push_back(t.get());
+    return out;
+}
+
+void TypeRegistry::ReadFields(const TypeInfo& type, void* self, const nlohmann::json& json, ILoadContext& ctx) const {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type" || key == "guid" || key == "enabled" || key == "$comment") continue;
+        const FieldInfo* f = type.FindField(key);
+        if (!f) ctx.Fail("unknown field '" + key + "' of " + type.name);
+        ctx.Push(key);
+        f->read(self, it.value(), ctx);
+        ctx.Pop();
+    }
+}
+
+nlohmann::ordered_json TypeRegistry::WriteFields(const TypeInfo& type, const void* self) const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();  // fields in declared order
+    for (auto& f : type.fields) out[f.name] = f.write(self);
+    return out;
+}
+
+void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& j, ILoadContext& ctx) {
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected Euler angles [x, y, z]");
+    if (j.size() == 4) {
+        out = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        return;
+    }
+    glm::vec3 r = glm::radians(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+    out = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "framework/RegisterTypes.h"
+
+namespace framework {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+}  // namespace framework

@@ -1,0 +1,10 @@
+// Registration of this library's types.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace framework {
+void RegisterTypes(engine::TypeRegistry& registry);
+}

@@ -1,0 +1,7 @@
+#include "game/RegisterTypes.h"
+
+namespace game {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and runs them; arguments go to Google Benchmark.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALIENHUNT_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target alienhunt_bench
+exec "$build/alienhunt_bench" "$@"

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ActionList.h"
+#include "engine/core/TypeRegistry.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct Stats {
+    int hp = 10;
+    float speed = 1.5f;
+    std::string label = "x";
+    std::vector<int> steps;
+    Mood mood = Mood::Calm;
+    static void Describe(TypeBuilder<Stats>& b) {
+        b.Name("test::Stats")
+            .Field("hp", &Stats::hp)
+            .Field("speed", &Stats::speed)
+            .Field("label", &Stats::label)
+            .Field("steps", &Stats::steps)
+            .Field("mood", &Stats::mood);
+    }
+};
+
+class Counter : public Behaviour {
+public:
+    int count = 0;
+    std::string last;
+    void Increment() { ++count; }
+    void Add(int n) { count += n; }
+    void Label(const std::string& s) { last = s; }
+    static int Init(int x) { return x * 2; }
+    static void Describe(TypeBuilder<Counter>& b) {
+        b.Name("test::Counter")
+            .Command("Increment", &Counter::Increment)
+            .Command("Add", &Counter::Add)
+            .Command("Label", &Counter::Label)
+            .Static<int(int)>("Init", &Counter::Init);
+    }
+};
+
+// Resolves {"ref": name} to a root object of the test scene.
+class SceneContext : public ILoadContext {
+public:
+    Object* ResolveObject(const nlohmann::json& ref, const std::type_info&) override {
+        if (ref.is_null()) return nullptr;
+        auto* o = GameObject::Find(ref.at("ref").get<std::string>());
+        if (!o) Fail("no object " + ref.dump());
+        return o;
+    }
+    std::string Where() const override {
+        std::string w = "test.json: /";
+        for (auto& p : path) w += p + "/";
+        return w;
+    }
+    void Push(std::string_view e) override { path.emplace_back(e); }
+    void Pop() override { path.pop_back(); }
+    std::vector<std::string> path;
+};
+
+class TypeRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& r = TypeRegistry::Instance();
+        r.Enum<Mood>("test::Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+        r.Register<Stats>();
+        r.Register<Counter>();
+    }
+    engine::testing::Harness h;
+    SceneContext ctx;
+};
+
+}  // namespace
+
+TEST_F(TypeRegistryTest, RecordsReadAndWriteTheirFieldsInDeclaredOrder) {
+    Stats s;
+    auto* info = TypeRegistry::Instance().Find("test::Stats");
+    ASSERT_NE(info, nullptr);
+    TypeRegistry::Instance().ReadFields(*info, &s, nlohmann::json::parse(R"({"hp": 3, "steps": [1, 2], "mood": "Angry"})"), ctx);
+    EXPECT_EQ(s.hp, 3);
+    EXPECT_EQ(s.steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.mood, Mood::Angry);
+    EXPECT_EQ(s.label, "x");  // missing fields keep their defaults
+    EXPECT_EQ(TypeRegistry::Instance().WriteFields(*info, &s).dump(),
+              R"({"hp":3,"speed":1.5,"label":"x","steps":[1,2],"mood":1})");
+}
+
+TEST_F(TypeRegistryTest, UnknownNamesAndMistypedValuesAreErrorsThatSayWhere) {
+    Stats s;
+    auto* info = TypeRegistry::Instance().Find<Stats>();
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"hpp": 1})", "test.json: /: unknown field 'hpp' of test::Stats"},
+        {R"({"hp": "many"})", "test.json: /hp/: expected a number"},
+        {R"({"mood": "Sad"})", "test.json: /mood/: 'Sad' is not a member of test::Mood"},
+        {R"({"steps": [1, "x"]})", "test.json: /steps/1/: expected a number"},
+    };
+    for (auto& c : cases) {
+        try {
+            TypeRegistry::Instance().ReadFields(*info, &s, nlohmann::json::parse(c.json), ctx);
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        ctx.path.clear();
+    }
+}
+
+TEST_F(TypeRegistryTest, ActionListCallsCommandsInOrder) {
+    auto& target = h.Create("target");
+    auto& counter = target.AddComponent<Counter>();
+    ActionList list;
+    ActionList::Read(list, nlohmann::json::parse(R"([
+        {"target": {"ref": "target"}, "component": "test::Counter", "command": "Increment"},
+        {"target": {"ref": "target"}, "component": "test::Counter", "command": "Add", "arg": 5},
+        {"target": {"ref": "target"}, "component": "test::Counter", "command": "Label", "arg": "done"},
+        {"target": {"ref": "target"}, "command": "SetActive", "arg": false}
+    ])"), ctx);
+    int listened = 0;
+    list.AddListener([&] { ++listened; });
+    list.Invoke();
+    EXPECT_EQ(counter.count, 6);
+    EXPECT_EQ(counter.last, "done");
+    EXPECT_FALSE(target.ActiveSelf());
+    EXPECT_EQ(listened, 1);
+}
+
+TEST_F(TypeRegistryTest, ActionListRejectsUnknownTypesCommandsAndArguments) {
+    h.Create("target").AddComponent<Counter>();
+    const char* cases[][2] = {
+        {R"([{"target": {"ref": "target"}, "component": "test::Nope", "command": "Increment"}])", "unknown type 'test::Nope'"},
+        {R"([{"target": {"ref": "target"}, "component": "test::Counter", "command": "Jump"}])", "unknown command 'Jump' of test::Counter"},
+        {R"([{"target": {"ref": "target"}, "component": "test::Counter", "command": "Add", "arg": "two"}])", "command 'Add' takes an integer"},
+    };
+    for (auto& c : cases) {
+        ActionList list;
+        try {
+            ActionList::Read(list, nlohmann::json::parse(c[0]), ctx);
+            ADD_FAILURE() << c[0];
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c[1]), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("test.json: /0/"), std::string::npos) << e.what();
+        }
+        ctx.path.clear();
+    }
+}
+
+TEST_F(TypeRegistryTest, StaticsAreFoundByNameAndSignature) {
+    auto* info = TypeRegistry::Instance().Find("test::Counter");
+    ASSERT_NE(info, nullptr);
+    auto* init = info->FindStatic<int(int)>("Init");
+    ASSERT_NE(init, nullptr);
+    EXPECT_EQ((*init)(4), 8);
+    EXPECT_EQ(info->FindStatic<void()>("Init"), nullptr);
+    EXPECT_EQ(info->FindStatic<int(int)>("Missing"), nullptr);
+    EXPECT_TRUE(info->IsComponent());
+}

@@ -1,0 +1,7 @@
+#include "toolkit/RegisterTypes.h"
+
+namespace toolkit {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+}  // namespace toolkit

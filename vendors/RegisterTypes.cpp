@@ -1,0 +1,7 @@
+#include "vendors/RegisterTypes.h"
+
+namespace vendors {
+
+void RegisterTypes(engine::TypeRegistry&) {}
+
+}  // namespace vendors
