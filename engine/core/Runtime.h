@@ -28,6 +28,7 @@
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 
@@ -66,6 +67,7 @@ public:
     CoroutineScheduler& Coroutines() { return _coroutines; }
     TaskScheduler& Tasks() { return _tasks; }
     std::mt19937& RandomEngine() { return _random; }
+    ScreenState& GetScreen() { return _screen; }
 
     // Scenes. The first scene made becomes the active one.
     Scene& CreateScene(std::string name, int buildIndex = -1);
@@ -155,6 +157,7 @@ private:
     CoroutineScheduler _coroutines{_time};
     TaskScheduler _tasks{_time};
     std::mt19937 _random{std::random_device{}()};
+    ScreenState _screen;
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
