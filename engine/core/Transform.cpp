@@ -1,35 +1,17 @@
 #include "engine/core/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 
 namespace {
-// Euler angles in degrees, applied z, then x, then y (roll, pitch, yaw).
-glm::quat FromEuler(glm::vec3 d) {
-    glm::vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-float Wrap360(float a) {
-    a = std::fmod(a, 360.0f);
-    if (a < 0) a += 360.0f;
-    if (a >= 359.9995f) a = 0;
-    return a;
-}
-
-glm::vec3 ToEuler(glm::quat q) {
-    glm::mat4 m = glm::mat4_cast(glm::normalize(q));
-    float y, x, z;
-    glm::extractEulerAngleYXZ(m, y, x, z);
-    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
-}
+glm::quat FromEuler(glm::vec3 degrees) { return EulerToQuat(degrees); }
+glm::vec3 ToEuler(glm::quat q) { return QuatToEuler(q); }
 }  // namespace
 
 void Transform::CopyPoseFrom(const Transform& other) {

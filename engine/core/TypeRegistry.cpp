@@ -1,6 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 
@@ -78,9 +78,7 @@ void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& j, ILoadC
         out = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
         return;
     }
-    glm::vec3 r = glm::radians(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
-    out = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    out = EulerToQuat(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
 }
 
 }  // namespace engine
