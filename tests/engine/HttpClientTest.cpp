@@ -475,3 +475,30 @@ TEST_F(WebBrowserTest, SpawnsXdgOpenWithTheUrlAsOneArgumentAndNoShell) {
 }
 
 }  // namespace
+
+// ---- the runtime's client ----
+
+#include "engine/net/Http.h"
+#include "support/Harness.h"
+
+TEST(HttpModuleTest, SendAsyncCompletesOnTheFrameLoop) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    httplib::Server server;
+    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    {
+        engine::testing::Harness h;
+        engine::HttpRequest request;
+        request.url = "http://127.0.0.1:" + std::to_string(port) + "/ping";
+        auto task = engine::Http::Current().SendAsync(request);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) h.Step();
+        ASSERT_TRUE(task.IsDone());
+        EXPECT_EQ(task.Result().body, "pong");
+        EXPECT_EQ(task.Result().status, 200);
+    }
+    server.stop();
+    thread.join();
+}
