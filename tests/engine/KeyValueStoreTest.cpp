@@ -1,0 +1,311 @@
+#include "engine/io/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <random>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::Logger;
+using engine::LogLevel;
+
+namespace {
+
+class KvStoreTest : public ::testing::Test {
+protected:
+    KvStoreTest() {
+        static int serial = 0;
+        _dir = fs::temp_directory_path() /
+               ("alienhunt-kv-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" +
+                std::to_string(std::random_device{}()));
+        fs::create_directories(_dir);
+        _log.SetEcho(false);
+        Logger::SetCurrent(&_log);
+    }
+    ~KvStoreTest() override {
+        Logger::SetCurrent(nullptr);
+        std::error_code ec;
+        fs::remove_all(_dir, ec);
+    }
+
+    fs::path File() const { return _dir / "prefs.db"; }
+
+    static void WriteBytes(const fs::path& path, const std::string& bytes, std::streamoff at = -1) {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out | (at < 0 ? std::ios::trunc : std::ios::openmode{}));
+        if (at >= 0) f.seekp(at);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::string ReadBytes(const fs::path& path) {
+        std::ifstream f(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+
+    // Runs body in a child that must end by killing itself (before its locals are destroyed), so no destructor
+    // or exit handler can flush for it.
+    static void InKilledChild(const std::function<void()>& body) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            body();
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    }
+
+    fs::path _dir;
+    Logger _log;
+};
+
+TEST_F(KvStoreTest, ValuesOfEveryTypeSurviveReopen) {
+    const std::string nul("a\0b", 3);
+    const std::string big(200000, 'x');
+    const std::string hostile = "'); DROP TABLE kv; --";
+    {
+        KeyValueStore kv(File());
+        kv.SetInt("min", std::numeric_limits<std::int32_t>::min());
+        kv.SetInt("max", std::numeric_limits<std::int32_t>::max());
+        kv.SetFloat("pi", 3.14159274f);
+        kv.SetFloat("negZero", -0.0f);
+        kv.SetFloat("inf", -std::numeric_limits<float>::infinity());
+        kv.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        kv.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        kv.SetString("empty", "");
+        kv.SetString("nul", nul);
+        kv.SetString("utf8", "Zürich \xF0\x9F\x91\xBD");
+        kv.SetString("big", big);
+        kv.SetString(hostile, hostile);
+        kv.SetInt("", 7);
+        kv.SetInt(nul, 9);
+        kv.EndFrame();
+        kv.SetInt("unflushed", 5);  // the destructor writes it
+    }
+    KeyValueStore kv(File());
+    EXPECT_TRUE(kv.IsPersistent());
+    EXPECT_EQ(kv.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(kv.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(kv.GetFloat("pi"), 3.14159274f);
+    EXPECT_TRUE(std::signbit(kv.GetFloat("negZero", 1.0f)));
+    EXPECT_EQ(kv.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(kv.GetFloat("nan")));
+    EXPECT_EQ(kv.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(kv.HasKey("empty"));
+    EXPECT_EQ(kv.GetString("empty", "default"), "");
+    EXPECT_EQ(kv.GetString("nul"), nul);
+    EXPECT_EQ(kv.GetString("utf8"), "Zürich \xF0\x9F\x91\xBD");
+    EXPECT_EQ(kv.GetString("big"), big);
+    EXPECT_EQ(kv.GetString(hostile), hostile);
+    EXPECT_EQ(kv.GetInt(""), 7);
+    EXPECT_EQ(kv.GetInt(nul), 9);
+    EXPECT_EQ(kv.GetInt(std::string_view("a")), 0) << "a key is not cut at a NUL";
+    EXPECT_EQ(kv.GetInt("unflushed"), 5);
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
+TEST_F(KvStoreTest, GetterOfAnotherTypeReturnsTheDefault) {
+    struct Case {
+        const char* stored;
+        int intValue;
+        float floatValue;
+        const char* stringValue;
+    };
+    KeyValueStore kv(File());
+    kv.SetInt("i", 42);
+    kv.SetFloat("f", 2.5f);
+    kv.SetString("s", "17");
+    kv.SetInt("changed", 1);
+    kv.SetString("changed", "now a string");
+    kv.EndFrame();
+    auto check = [](const KeyValueStore& s) {
+        for (const Case& c : {Case{"i", 42, -1.0f, "dflt"}, Case{"f", -1, 2.5f, "dflt"}, Case{"s", -1, -1.0f, "17"},
+                              Case{"changed", -1, -1.0f, "now a string"}, Case{"missing", -1, -1.0f, "dflt"}}) {
+            SCOPED_TRACE(c.stored);
+            EXPECT_EQ(s.GetInt(c.stored, -1), c.intValue);
+            EXPECT_EQ(s.GetFloat(c.stored, -1.0f), c.floatValue);
+            EXPECT_EQ(s.GetString(c.stored, "dflt"), c.stringValue);
+        }
+    };
+    {
+        SCOPED_TRACE("live");
+        check(kv);
+    }
+    SCOPED_TRACE("reopened");
+    check(KeyValueStore(File()));
+}
+
+TEST_F(KvStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+    {
+        KeyValueStore kv(File());
+        for (const char* key : {"a", "b", "c", "d"}) kv.SetInt(key, 1);
+        kv.EndFrame();
+        kv.DeleteKey("a");
+        kv.DeleteKey("never-set");
+        kv.SetInt("b", 2);
+        kv.DeleteKey("b");  // set then delete within one frame
+        kv.DeleteKey("c");
+        kv.SetInt("c", 3);  // delete then set again
+        EXPECT_FALSE(kv.HasKey("a"));
+        EXPECT_FALSE(kv.HasKey("b"));
+        EXPECT_TRUE(kv.HasKey("c"));
+        EXPECT_EQ(kv.GetInt("a", -1), -1);
+        kv.EndFrame();
+    }
+    {
+        KeyValueStore kv(File());
+        EXPECT_FALSE(kv.HasKey("a"));
+        EXPECT_FALSE(kv.HasKey("b"));
+        EXPECT_EQ(kv.GetInt("c"), 3);
+        EXPECT_TRUE(kv.HasKey("d"));
+        kv.DeleteAll();
+        EXPECT_FALSE(kv.HasKey("c"));
+        kv.SetString("after", "clear");  // same frame as DeleteAll: must outlive the clear
+        kv.EndFrame();
+    }
+    KeyValueStore kv(File());
+    EXPECT_FALSE(kv.HasKey("c"));
+    EXPECT_FALSE(kv.HasKey("d"));
+    EXPECT_EQ(kv.GetString("after"), "clear");
+}
+
+class KvStoreKillTest : public KvStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KvStoreKillTest, WhatWasWrittenSurvivesAKilledProcess) {
+    const bool viaSave = GetParam();
+    {
+        KeyValueStore kv(File());
+        kv.SetInt("level", 1);
+        kv.SetString("gone", "x");
+    }
+    InKilledChild([&] {
+        KeyValueStore kv(File());
+        kv.SetInt("level", 12);
+        kv.SetFloat("volume", 0.25f);
+        kv.DeleteKey("gone");
+        if (viaSave)
+            kv.Save();
+        else
+            kv.EndFrame();
+        kv.SetInt("late", 1);  // never written: the kill must really skip every flush
+        ::raise(SIGKILL);
+    });
+    KeyValueStore kv(File());
+    EXPECT_EQ(kv.GetInt("level"), 12);
+    EXPECT_EQ(kv.GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(kv.HasKey("gone"));
+    EXPECT_FALSE(kv.HasKey("late"));
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
+TEST_F(KvStoreTest, LongSessionWithBackgroundCheckpointsSurvivesAKilledProcess) {
+    constexpr int frames = 3000;  // several times the log size that starts a checkpoint
+    InKilledChild([&] {
+        KeyValueStore kv(File());
+        for (int frame = 1; frame <= frames; ++frame) {
+            kv.SetInt("frame", frame);
+            kv.SetString("tag", std::to_string(frame % 7));
+            kv.EndFrame();
+        }
+        ::raise(SIGKILL);
+    });
+    KeyValueStore kv(File());
+    EXPECT_EQ(kv.GetInt("frame"), frames);
+    EXPECT_EQ(kv.GetString("tag"), std::to_string(frames % 7));
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kv, KvStoreKillTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Save" : "EndFrame"; });
+
+TEST_F(KvStoreTest, CorruptFileIsReportedMovedAsideAndReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes", [](const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a')); }},
+        {"damaged table page",
+         [](const fs::path& f) {
+             {
+                 KeyValueStore kv(f);
+                 for (int i = 0; i < 400; ++i) kv.SetString("key" + std::to_string(i), std::string(100, 'v'));
+             }
+             WriteBytes(f, std::string(4096, '\xa5'), 4096);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        _log.Clear();
+        c.damage(File());
+        const std::string damaged = ReadBytes(File());
+        const fs::path aside = File().string() + ".corrupt-" + std::to_string(n);
+        {
+            KeyValueStore kv(File());
+            EXPECT_TRUE(kv.IsPersistent());
+            EXPECT_TRUE(_log.Contains(LogLevel::Error, File().string()));
+            EXPECT_TRUE(_log.Contains(LogLevel::Error, aside.string()));
+            EXPECT_FALSE(kv.HasKey("key1"));
+            EXPECT_EQ(ReadBytes(aside), damaged) << "the damaged file is kept as it was";
+            kv.SetInt("fresh", n);
+        }
+        _log.Clear();
+        KeyValueStore kv(File());
+        EXPECT_EQ(kv.GetInt("fresh"), n);
+        EXPECT_TRUE(_log.Errors().empty());
+    }
+}
+
+TEST_F(KvStoreTest, WithoutAnyFileItWorksInMemoryAndLogsOnce) {
+    WriteBytes(_dir / "not-a-folder", "x");
+    KeyValueStore kv(_dir / "not-a-folder" / "prefs.db");
+    EXPECT_FALSE(kv.IsPersistent());
+    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "not-a-folder/prefs.db"));
+    for (int frame = 0; frame < 3; ++frame) {
+        kv.SetInt("score", frame);
+        kv.EndFrame();
+    }
+    kv.Save();
+    EXPECT_EQ(kv.GetInt("score"), 2);
+    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(ReadBytes(_dir / "not-a-folder"), "x");
+}
+
+TEST_F(KvStoreTest, FrameWhileAnotherWriterHoldsTheLockRetriesWithoutLosingValues) {
+    KeyValueStore kv(File());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    kv.SetInt("a", 1);
+    kv.EndFrame();
+    kv.SetInt("b", 2);
+    kv.EndFrame();
+    EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "a busy file is reported once, not every frame";
+    EXPECT_EQ(kv.PendingCount(), 2u);
+    EXPECT_EQ(kv.GetInt("a"), 1);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    kv.EndFrame();
+    EXPECT_EQ(kv.PendingCount(), 0u);
+    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+
+    KeyValueStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("a"), 1);
+    EXPECT_EQ(reopened.GetInt("b"), 2);
+}
+
+}  // namespace
