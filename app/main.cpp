@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,14 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/DataPath.h"
 
 namespace {
 
 struct Options {
     bool headless = true;
     long long frames = -1;  // run until asked to quit
+    std::optional<std::string> dataDir;
     bool help = false;
     std::string error;
 };
@@ -37,6 +40,9 @@ Options Parse(int argc, char** argv) {
             auto v = value();
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
             if (ec != std::errc() || p != v.data() + v.size() || o.frames < 0) o.error = "--frames takes a count";
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (o.error.empty()) o.dataDir = std::string(v);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -53,10 +59,16 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "alienhunt: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: alienhunt [--headless] [--frames N]\n");
+        std::fprintf(stderr, "usage: alienhunt [--headless] [--frames N] [--data-dir DIR]\n");
         return options.help ? 0 : 2;
     }
 
+    try {
+        engine::DataPath::Set(engine::DataPath::Resolve(options.dataDir));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "alienhunt: cannot use the data folder: %s\n", e.what());
+        return 1;
+    }
     engine::RegisterTypes(engine::TypeRegistry::Instance());
     engine::Runtime runtime;
     auto backend = std::make_unique<engine::backend::HeadlessBackend>();

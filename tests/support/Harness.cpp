@@ -1,6 +1,8 @@
 #include "support/Harness.h"
 
 #include <atomic>
+
+#include "engine/io/DataPath.h"
 #include <unistd.h>
 
 namespace engine::testing {
@@ -17,6 +19,7 @@ std::filesystem::path MakeTempFolder() {
 }  // namespace
 
 Harness::Harness() : _dataFolder(MakeTempFolder()) {
+    DataPath::Set(_dataFolder);
     _runtime = std::make_unique<Runtime>();
     _runtime->GetLogger().SetEcho(std::getenv("ALIENHUNT_TEST_ECHO") != nullptr);
     _runtime->CreateScene("TestScene", 0);
