@@ -36,6 +36,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Awake has run (dependency injection must come before it).
+    bool IsAwoken() const { return _awoken; }
 
     // The runtime this component lives in.
     Runtime& GetRuntime() const;

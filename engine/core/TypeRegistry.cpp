@@ -2,7 +2,19 @@
 
 #include "engine/math/MathUtil.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 namespace engine {
+
+double ShortestDouble(float value) {
+    if (!std::isfinite(value)) return value;
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer) - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
 
 std::string PlainLoadContext::Where() const {
     std::string w = _file + ": /";
@@ -59,7 +71,10 @@ void TypeRegistry::ReadFields(const TypeInfo& type, void* self, const nlohmann::
         const std::string& key = it.key();
         if (key == "type" || key == "guid" || key == "enabled" || key == "$comment") continue;
         const FieldInfo* f = type.FindField(key);
-        if (!f) ctx.Fail("unknown field '" + key + "' of " + type.name);
+        if (!f) {
+            if (ctx.IgnoresUnknownFields()) continue;
+            ctx.Fail("unknown field '" + key + "' of " + type.name);
+        }
         ctx.Push(key);
         f->read(self, it.value(), ctx);
         ctx.Pop();

@@ -54,13 +54,17 @@ public:
     virtual std::string Where() const = 0;
     virtual void Push(std::string_view pathElement) = 0;
     virtual void Pop() = 0;
+    // Save files written by an older build may carry fields this one dropped; content files may not.
+    virtual bool IgnoresUnknownFields() const { return false; }
     [[noreturn]] void Fail(const std::string& message) const { throw ContentError(Where() + ": " + message); }
 };
 
 // A context for plain records (no references), e.g. JSON text read back from a save file.
 class PlainLoadContext final : public ILoadContext {
 public:
-    explicit PlainLoadContext(std::string file = "<json>") : _file(std::move(file)) {}
+    explicit PlainLoadContext(std::string file = "<json>", bool ignoreUnknownFields = false)
+        : _file(std::move(file)), _ignoreUnknown(ignoreUnknownFields) {}
+    bool IgnoresUnknownFields() const override { return _ignoreUnknown; }
     Object* ResolveObject(const nlohmann::json& ref, const std::type_info&) override {
         if (ref.is_null()) return nullptr;
         Fail("references are not allowed here");
@@ -72,6 +76,7 @@ public:
 private:
     std::string _file;
     std::vector<std::string> _path;
+    bool _ignoreUnknown;
 };
 
 // ---- enums by member name ----
@@ -164,6 +169,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
 struct FieldCodec;
+
+// The double whose shortest text equals the float's shortest text.
+double ShortestDouble(float value);
 
 // ---- the registry ----
 
@@ -379,7 +387,9 @@ struct FieldCodec {
         }
     }
     static nlohmann::ordered_json Write(const T& v) {
-        if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
+        if constexpr (std::is_same_v<T, float>) {
+            return ShortestDouble(v);  // 0.1f is written "0.1", not its double expansion
+        } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
             return v;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<long long>(v);

@@ -1,16 +1,16 @@
 // JsonRecord.h — plain registered records to and from compact JSON text (save files, payloads).
 //
 // Fields are written in declared order (the type registry's WriteFields). Reading fills only the fields
-// the text names, so missing ones keep their defaults; malformed text, a value of the wrong kind or an
-// unknown field throws JsonRecordError with the parser's message, and leaves the record unchanged.
+// the text names, so missing ones keep their defaults, and fields it does not know are skipped (a file from
+// another build still loads); malformed text or a value of the wrong kind throws JsonRecordError with the
+// parser's message, and leaves the record unchanged.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/TypeRegistry.h"
 
@@ -37,7 +37,7 @@ template <class T>
 bool FromJsonOverwrite(std::string_view text, T& record) {
     nlohmann::json json = detail::ParseRecordText(text);
     if (json.is_null()) return false;
-    PlainLoadContext ctx("<json>");
+    PlainLoadContext ctx("<json>", /*ignoreUnknownFields=*/true);
     try {
         if constexpr (std::is_copy_assignable_v<T>) {
             T read = record;
