@@ -91,8 +91,17 @@ public:
     ~Event() override {
         if (_staticName) detail::UnregisterStaticEvent(this);
     }
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    // Copies share the handler list as it is now (copy-on-write); a copy is never a named static event.
+    Event(const Event& other) : _handlers(other._handlers) {}
+    Event(Event&& other) noexcept : _handlers(std::move(other._handlers)) {}
+    Event& operator=(const Event& other) {
+        _handlers = other._handlers;
+        return *this;
+    }
+    Event& operator=(Event&& other) noexcept {
+        _handlers = std::move(other._handlers);
+        return *this;
+    }
 
     HandlerId Add(Function fn) {
         detail::HandlerKey key;

@@ -78,6 +78,7 @@ public:
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
     Scene* FindScene(std::string_view name) const;
     Scene& DontDestroyOnLoadScene();
+    bool IsDontDestroyOnLoad(const Scene& scene) const { return &scene == _dontDestroyOnLoad; }
 
     // While a batch is open, new objects wait; when the outermost batch ends, the pre-awake hooks see
     // each waiting root, then their lifecycle runs (Awake, OnEnable) in hierarchy order.

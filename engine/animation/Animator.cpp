@@ -1,0 +1,410 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// A looping state whose clip is far shorter than a frame still fires each event at most this often per frame.
+constexpr int kMaxLoopsPerFrame = 64;
+
+float StateRate(const AnimatorState& s) { return s.length > 0.0f ? s.speed / s.length : 0.0f; }
+}  // namespace
+
+void Animator::Describe(TypeBuilder<Animator>& b) {
+    b.Name("engine::Animator")
+        .Field("_controller", &Animator::_controller)
+        .Field("_speed", &Animator::_speed)
+        .Field("_updateMode", &Animator::_updateMode)
+        .Command("SetTrigger", &Animator::SetTrigger)
+        .Command("ResetTrigger", &Animator::ResetTrigger);
+}
+
+// ---- binding ----
+
+void Animator::EnsureBound() const {
+    if (_isBound && _bound.Get() == _controller.Get()) return;
+    Bind();
+}
+
+void Animator::Bind() const {
+    _isBound = true;
+    ++_bindCount;
+    _bound = _controller;
+    _layers.clear();
+    _parameters.clear();
+    const AnimatorController* c = _controller.Get();
+    if (!c) return;
+    for (const auto& p : c->Parameters())
+        _parameters.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& layer : c->Layers()) {
+        LayerRun run;
+        run.current.state = layer.states.empty() ? -1 : std::max(0, layer.StateIndex(layer.defaultState));
+        _layers.push_back(run);
+    }
+}
+
+void Animator::SetController(AnimatorController* controller) {
+    _controller = Ref<AnimatorController>(controller);
+    Bind();
+}
+
+void Animator::Rebind() { Bind(); }
+
+const AnimatorControllerLayer* Animator::LayerDef(int layer) const {
+    const AnimatorController* c = _bound.Get();
+    if (!c || layer < 0 || static_cast<std::size_t>(layer) >= c->Layers().size()) return nullptr;
+    return &c->Layers()[static_cast<std::size_t>(layer)];
+}
+
+const AnimatorState* Animator::StateDef(int layer, int state) const {
+    const AnimatorControllerLayer* l = LayerDef(layer);
+    if (!l || state < 0 || static_cast<std::size_t>(state) >= l->states.size()) return nullptr;
+    return &l->states[static_cast<std::size_t>(state)];
+}
+
+int Animator::LayerCount() const {
+    EnsureBound();
+    return static_cast<int>(_layers.size());
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    EnsureBound();
+    const AnimatorController* c = _bound.Get();
+    return c ? c->LayerIndex(layerName) : -1;
+}
+
+// ---- playing states ----
+
+bool Animator::Resolve(std::string_view stateName, int& layer, int& state) const {
+    const AnimatorController* c = _bound.Get();
+    if (!c) return false;
+    std::string_view shortName = stateName;
+    if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
+        // "Layer.State" when the prefix names a layer; a state name may itself contain dots.
+        const int named = c->LayerIndex(stateName.substr(0, dot));
+        if (named >= 0 && (layer < 0 || layer == named)) {
+            layer = named;
+            shortName = stateName.substr(dot + 1);
+        }
+    }
+    if (layer >= 0) {
+        const AnimatorControllerLayer* l = LayerDef(layer);
+        state = l ? l->StateIndex(shortName) : -1;
+        if (state < 0 && l && shortName != stateName) state = l->StateIndex(stateName);
+        return state >= 0;
+    }
+    for (std::size_t i = 0; i < c->Layers().size(); ++i) {
+        const int s = c->Layers()[i].StateIndex(shortName);
+        if (s >= 0) {
+            layer = static_cast<int>(i);
+            state = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Animator::HasState(int layer, std::string_view stateName) const {
+    EnsureBound();
+    int s = -1;
+    return Resolve(stateName, layer, s);
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    CrossFade(stateName, 0.0f, layer, normalizedTime);
+}
+
+void Animator::CrossFade(std::string_view stateName, float duration, int layer, float normalizedTime) {
+    EnsureBound();
+    if (!_bound) {
+        Debug::LogWarning("Animator on '" + GetGameObject().Name() + "' has no controller to play '" +
+                          std::string(stateName) + "'");
+        return;
+    }
+    int state = -1;
+    if (!Resolve(stateName, layer, state)) {
+        Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" +
+                          GetGameObject().Name() + "'");
+        return;
+    }
+    StartState(layer, state, normalizedTime, duration);
+}
+
+void Animator::StartState(int layer, int state, float normalizedTime, float fadeDuration) {
+    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    ++run.generation;
+    Playhead p{state, normalizedTime, true};
+    if (fadeDuration > 0.0f && run.current.state >= 0) {
+        run.next = p;
+        run.fadeElapsed = 0.0f;
+        run.fadeDuration = fadeDuration;
+    } else {
+        run.current = p;
+        run.next = Playhead{-1, 0.0f, true};
+    }
+}
+
+// ---- parameters ----
+
+const Animator::Parameter* Animator::FindParameter(std::string_view name) const {
+    EnsureBound();
+    for (const auto& p : _parameters)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorControllerParameterType type,
+                                             const char* setter) {
+    EnsureBound();
+    if (!_bound) return nullptr;
+    for (auto& p : _parameters) {
+        if (p.name != name) continue;
+        if (p.type == type) return &p;
+        Debug::LogWarning(std::string("Animator.") + setter + ": parameter '" + std::string(name) + "' of '" +
+                          GetGameObject().Name() + "' is of another type");
+        return nullptr;
+    }
+    Debug::LogWarning("Parameter '" + std::string(name) + "' does not exist on the animator of '" +
+                      GetGameObject().Name() + "'");
+    return nullptr;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (auto* p = FindParameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const Parameter* p = FindParameter(name);
+    return p && p->b;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const Parameter* p = FindParameter(name);
+    return p ? p->f : 0.0f;
+}
+int Animator::GetInteger(std::string_view name) const {
+    const Parameter* p = FindParameter(name);
+    return p ? p->i : 0;
+}
+
+// ---- state info ----
+
+AnimatorStateInfo Animator::InfoOf(int layer, const Playhead& p) const {
+    AnimatorStateInfo info;
+    const AnimatorState* s = StateDef(layer, p.state);
+    if (!s) return info;
+    info.name = s->name;
+    info.fullPath = LayerDef(layer)->name + "." + s->name;
+    info.normalizedTime = p.time;
+    info.speed = s->speed;
+    info.length = s->speed != 0.0f ? s->length / std::abs(s->speed) : s->length;
+    info.loop = s->loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    EnsureBound();
+    if (layer < 0 || static_cast<std::size_t>(layer) >= _layers.size()) return {};
+    return InfoOf(layer, _layers[static_cast<std::size_t>(layer)].current);
+}
+
+AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
+    EnsureBound();
+    if (layer < 0 || static_cast<std::size_t>(layer) >= _layers.size()) return {};
+    return InfoOf(layer, _layers[static_cast<std::size_t>(layer)].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    EnsureBound();
+    return layer >= 0 && static_cast<std::size_t>(layer) < _layers.size() &&
+           _layers[static_cast<std::size_t>(layer)].next.state >= 0;
+}
+
+// ---- the frame ----
+
+void Animator::Update() {
+    const float dt = _updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    Advance(dt);
+}
+
+void Animator::Advance(float deltaTime) {
+    EnsureBound();
+    const float dt = deltaTime * _speed;
+    const unsigned bindCount = _bindCount;
+    Ref<Animator> self(this);
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        const int layer = static_cast<int>(i);
+        LayerRun& run = _layers[i];
+        if (run.current.state < 0) continue;
+        const unsigned generation = run.generation;
+        if (run.next.state >= 0) {
+            if (!AdvancePlayhead(layer, run.current, dt)) {
+                if (!self || _bindCount != bindCount) return;
+                continue;
+            }
+            if (!AdvancePlayhead(layer, run.next, dt)) {
+                if (!self || _bindCount != bindCount) return;
+                continue;
+            }
+            run.fadeElapsed += std::abs(dt);
+            if (run.fadeElapsed >= run.fadeDuration) {
+                run.current = run.next;
+                run.next = Playhead{-1, 0.0f, true};
+                ++run.generation;
+            }
+            continue;
+        }
+        const float previous = run.current.time;
+        const bool entered = run.current.entered;
+        if (!AdvancePlayhead(layer, run.current, dt)) {
+            if (!self || _bindCount != bindCount) return;  // an event replaced the controller
+            continue;
+        }
+        if (run.generation != generation) continue;
+        // Transitions see the interval just played; a state just entered includes its start.
+        run.current.entered = entered;
+        TryTransitions(layer, previous);
+        if (run.generation == generation) run.current.entered = false;
+    }
+}
+
+bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
+    const AnimatorState* s = StateDef(layer, p.state);
+    if (!s) return true;
+    const float from = p.time;
+    const float to = from + deltaTime * StateRate(*s);
+    const bool inclusive = p.entered;
+    p.time = to;
+    p.entered = false;
+    if (s->events.empty() || to < from || (to == from && !inclusive)) return true;
+
+    // Events passed in (from, to] (or [from, to] on entry), in time order across loops.
+    std::vector<std::pair<float, const AnimationEvent*>> due;
+    const int firstLoop = s->loop ? std::max(0, static_cast<int>(std::floor(from))) : 0;
+    const int lastLoop = s->loop ? std::min(firstLoop + kMaxLoopsPerFrame, static_cast<int>(std::floor(to))) : 0;
+    for (int k = firstLoop; k <= lastLoop; ++k)
+        for (const AnimationEvent& e : s->events) {
+            const float at = e.time + static_cast<float>(k);
+            if ((at > from || (inclusive && at == from)) && at <= to) due.emplace_back(at, &e);
+        }
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const unsigned generation = _layers[static_cast<std::size_t>(layer)].generation;
+    const unsigned bindCount = _bindCount;
+    Ref<Animator> self(this);
+    for (const auto& [at, e] : due) {
+        FireEvent(*e);
+        // A command may have played another state, or replaced the controller, or closed our scene.
+        if (!self || _bindCount != bindCount || _controller.Get() != _bound.Get()) return false;
+        if (_layers[static_cast<std::size_t>(layer)].generation != generation) return false;
+    }
+    return true;
+}
+
+void Animator::TryTransitions(int layer, float previous) {
+    const AnimatorControllerLayer* def = LayerDef(layer);
+    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const AnimatorState* current = StateDef(layer, run.current.state);
+    if (!def || !current) return;
+    const float now = run.current.time;
+    auto exitReached = [&](float exitTime) {
+        if (!current->loop) return now >= exitTime;
+        // A looping state reaches its exit time once per loop: at exitTime, exitTime + 1, ...
+        const float k = std::max(0.0f, std::ceil(previous - exitTime));
+        const float at = exitTime + k;
+        const bool passed = at > previous || (run.current.entered && at == previous);
+        return passed && at <= now;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const AnimatorTransition& t : def->transitions) {
+            const bool any = t.from == AnimatorTransition::AnyState;
+            if (pass == 0 ? !any : (any || t.from != current->name)) continue;
+            const int to = def->StateIndex(t.to);
+            if (to < 0) continue;
+            if (any && to == run.current.state && !t.canTransitionToSelf) continue;
+            if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
+            if (t.hasExitTime && !exitReached(t.exitTime)) continue;
+            if (!ConditionsHold(t)) continue;
+            ConsumeTriggers(t);
+            StartState(layer, to, t.offset, t.duration);
+            return;
+        }
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const Parameter* p = FindParameter(c.parameter);
+        if (!p) return false;
+        const float value = p->type == AnimatorControllerParameterType::Float ? p->f
+                            : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
+                                                                              : (p->b ? 1.0f : 0.0f);
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = p->b; break;
+            case AnimatorConditionMode::IfNot: ok = !p->b; break;
+            case AnimatorConditionMode::Greater: ok = value > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = value < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = value == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: ok = value != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& t) {
+    for (const AnimatorCondition& c : t.conditions)
+        for (auto& p : _parameters)
+            if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+}
+
+void Animator::FireEvent(const AnimationEvent& e) {
+    GameObject& go = GetGameObject();
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    std::vector<Ref<Component>> components;
+    for (const auto& c : go.Components()) components.emplace_back(c.get());
+    bool received = false;
+    for (const auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || c->IsDestroyPending()) continue;
+        const TypeInfo* type = registry.TypeOf(*c);
+        const CommandInfo* command = type ? type->FindCommand(e.command) : nullptr;
+        if (!command || command->arg == ArgKind::Object) continue;
+        CommandArg arg;
+        switch (command->arg) {
+            case ArgKind::None: break;
+            case ArgKind::Bool: arg.value = e.intParameter != 0; break;
+            case ArgKind::Int: arg.value = e.intParameter; break;
+            case ArgKind::Float: arg.value = e.floatParameter; break;
+            case ArgKind::String: arg.value = e.stringParameter; break;
+            case ArgKind::Object: break;
+        }
+        received = true;
+        void* self = type->cast(c);
+        go.GetRuntime().Guard([&] { command->invoke(self, arg); });
+    }
+    if (!received)
+        Debug::LogError("'" + go.Name() + "' AnimationEvent '" + e.command +
+                        "' has no receiver! Are you missing a component?");
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// Animator.h — runs an AnimatorController on its object: one current state per layer, parameters,
+// transitions and clip events. It advances in Update by the frame's delta times its speed.
+//
+// Per layer and frame: the current state's normalized time moves on (it keeps growing past 1; a looping
+// state's fraction is the position in the clip), the clip events it passes fire, then the transitions
+// are tried in order, "Any State" ones first: a transition fires when its exit time has been reached (if
+// it has one) and all its conditions hold; the triggers it tested are consumed. A cross-fade keeps the
+// source as the current state until it ends; no other transition starts during it.
+//
+// A clip event calls the command of that name on every component of this object whose registered type
+// has it (the argument is the event's parameter of the kind the command takes); when no component has
+// it the event is logged as an error. Play and CrossFade take effect at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+struct AnimatorStateInfo {
+    std::string name;      // "Idle"
+    std::string fullPath;  // "Base Layer.Idle"
+    float normalizedTime = 0.0f;
+    float length = 0.0f;   // seconds of one pass at the state's speed
+    float speed = 1.0f;
+    bool loop = false;
+    bool IsName(std::string_view n) const { return n == name || n == fullPath; }
+};
+
+class Animator final : public Behaviour {
+public:
+    AnimatorController* Controller() const { return _controller.Get(); }
+    // Starts every layer at its default state, parameters at their defaults.
+    void SetController(AnimatorController* controller);
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    AnimatorUpdateMode UpdateMode() const { return _updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+
+    // "Layer.State" or "State". layer -1 takes the layer from the name, or the first layer with the state.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    // Fades from the current state into stateName over `duration` seconds.
+    void CrossFade(std::string_view stateName, float duration, int layer = -1, float normalizedTime = 0.0f);
+    bool HasState(int layer, std::string_view stateName) const;
+
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsParameterSet(std::string_view triggerName) const { return GetBool(triggerName); }
+
+    int LayerCount() const;
+    int GetLayerIndex(std::string_view layerName) const;
+    AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    // The destination of the cross-fade in progress; an empty name when there is none.
+    AnimatorStateInfo GetNextStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    // Advances by `deltaTime` seconds (before speed), as a frame's Update does.
+    void Advance(float deltaTime);
+    // Back to the default states and parameter values.
+    void Rebind();
+
+    static void Describe(TypeBuilder<Animator>& b);
+
+protected:
+    void Awake() override { EnsureBound(); }
+    void Update() override;
+
+private:
+    struct Parameter {
+        std::string name;
+        AnimatorControllerParameterType type;
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    struct Playhead {
+        int state = -1;
+        float time = 0.0f;     // normalized
+        bool entered = true;   // the next advance includes its start point (events at that time fire)
+    };
+    struct LayerRun {
+        Playhead current;
+        Playhead next;  // state -1 when not cross-fading
+        float fadeElapsed = 0.0f;
+        float fadeDuration = 0.0f;
+        unsigned generation = 0;  // bumped whenever the state is replaced
+    };
+
+    void EnsureBound() const;
+    void Bind() const;
+    const AnimatorControllerLayer* LayerDef(int layer) const;
+    const AnimatorState* StateDef(int layer, int state) const;
+    bool Resolve(std::string_view stateName, int& layer, int& state) const;
+    Parameter* FindParameter(std::string_view name, AnimatorControllerParameterType type, const char* setter);
+    const Parameter* FindParameter(std::string_view name) const;
+
+    // Moves a playhead; fires the events it passes. False when the layer's state was replaced meanwhile.
+    bool AdvancePlayhead(int layer, Playhead& p, float deltaTime);
+    void TryTransitions(int layer, float previous);
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    void ConsumeTriggers(const AnimatorTransition& t);
+    void StartState(int layer, int state, float normalizedTime, float fadeDuration);
+    void FireEvent(const AnimationEvent& e);
+    AnimatorStateInfo InfoOf(int layer, const Playhead& p) const;
+
+    Ref<AnimatorController> _controller;
+    float _speed = 1.0f;
+    AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
+
+    mutable Ref<AnimatorController> _bound;
+    mutable bool _isBound = false;
+    mutable unsigned _bindCount = 0;
+    mutable std::vector<LayerRun> _layers;
+    mutable std::vector<Parameter> _parameters;
+};
+
+}  // namespace engine

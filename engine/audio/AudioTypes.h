@@ -1,0 +1,7 @@
+// AudioTypes.h — registers the audio clip and source.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+void RegisterAudioTypes(TypeRegistry& registry);
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Collider.h — the base of the primitive colliders: a shape in the object's space that ray casts can hit.
+//
+// A collider is known to its runtime's PhysicsWorld while it is enabled on an active object. Its world
+// shape is derived from the transform's world matrix and cached until the matrix or the shape changes.
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Geometry.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+
+    // The world box around the collider.
+    Bounds bounds() const;
+
+    // Casts against this collider alone, whatever its layer (but not when it is disabled or inactive).
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance);
+
+    // Internal, for the world's queries: the exact cast, after a cheap bounding-sphere rejection.
+    std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) const;
+
+    static void Describe(TypeBuilder<Collider>& b) { b.Name("engine::Collider").Field("_isTrigger", &Collider::_isTrigger); }
+
+protected:
+    Collider() = default;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The world shape for this matrix; also sets the bounding sphere.
+    virtual void RefreshWorldShape(const glm::mat4& localToWorld) const = 0;
+    virtual std::optional<RayHit> CastWorldShape(const Ray& ray, float maxDistance) const = 0;
+    virtual Bounds WorldBounds() const = 0;
+
+    void MarkShapeDirty() { _shapeDirty = true; }
+    void EnsureWorldShape() const;
+
+    bool _isTrigger = false;
+    mutable glm::vec3 _sphereCentre{0.0f};
+    mutable float _sphereRadius = 0.0f;
+
+private:
+    friend class PhysicsWorld;
+    mutable glm::mat4 _cachedMatrix{1.0f};
+    mutable bool _shapeDirty = true;
+    PhysicsWorld* _world = nullptr;  // set while registered
+    std::size_t _worldIndex = 0;
+};
+
+}  // namespace engine

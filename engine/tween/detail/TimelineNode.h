@@ -1,0 +1,123 @@
+// TimelineNode.h — the state behind one tween or sequence: its options, callbacks and play position.
+//
+// Every node has the same timeline: a start delay, then `loops` loops of LoopLength() seconds. Goto moves
+// the node to a position on that timeline; moving forward with `fire` runs the callbacks that the move
+// passes, moving backward (rewind, a yoyo sequence running back) only sets values. The manager owns the
+// nodes; handles reach them by key, and a sequence drives the nodes added to it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenOptions.h"
+
+namespace engine::tween {
+class TweenManager;
+}
+
+namespace engine::tween::detail {
+
+struct NodeOptions {
+    float delay = 0.0f;
+    int loops = 1;  // -1: endless
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    float overshoot = kDefaultOvershoot;
+    std::function<float(float)> customEase;  // wins over `ease` when set
+    bool relative = false;
+    bool from = false;
+    bool unscaledTime = false;
+    bool autoKill = true;
+    std::string stringId;
+    bool hasStringId = false;
+    int intId = 0;
+    bool hasIntId = false;
+    Ref<Object> target;  // for KillByTarget; the node dies silently with it
+    bool hasTarget = false;
+};
+
+struct NodeCallbacks {
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+    std::function<void()> onStepComplete;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+    std::function<void()> onPlay;
+    std::function<void()> onPause;
+    std::function<void()> action;  // a delayed call's own work, run just before onComplete
+};
+
+class TimelineNode {
+public:
+    explicit TimelineNode(TweenManager& manager) : _manager(&manager) {}
+    virtual ~TimelineNode() = default;
+    TimelineNode(const TimelineNode&) = delete;
+    TimelineNode& operator=(const TimelineNode&) = delete;
+
+    NodeOptions options;
+    NodeCallbacks callbacks;
+
+    virtual bool IsSequence() const { return false; }
+    virtual float LoopLength() const = 0;
+    // The loops that will run: endless is -1; a node of zero length runs once, whatever it was told.
+    int EffectiveLoops() const;
+    // Delay plus all loops; infinity for an endless node.
+    double TotalLength() const;
+
+    void Goto(double position, bool fire);
+    // Jumps to the end with callbacks; an endless node ends at the end of its current loop.
+    void GotoEnd();
+    // The target (or the object a tween writes to) was destroyed.
+    virtual bool TargetLost() const { return options.hasTarget && !options.target.Get(); }
+
+    std::uint64_t Key() const { return _key; }
+    void SetKey(std::uint64_t key) { _key = key; }
+    TweenManager& Manager() const { return *_manager; }
+    double Position() const { return _position; }
+    bool Playing() const { return _playing; }
+    void SetPlaying(bool playing) { _playing = playing; }
+    // True once the node has left its delay for the first time (its start values are taken).
+    bool Started() const { return _captured; }
+    bool IsComplete() const { return _complete; }
+    int CompletedLoops() const { return _completedLoops; }
+    bool Killed() const { return _killed; }
+    void MarkKilled() { _killed = true; }
+    TimelineNode* Parent() const { return _parent; }
+    void SetParent(TimelineNode* parent) { _parent = parent; }
+
+protected:
+    // Called once, when the node first leaves its delay: take start values.
+    virtual void Capture() {}
+    // Shows the node at `local` seconds into loop `loop`.
+    virtual void Render(int loop, double local, bool fire) = 0;
+    // Called when loop `loop` has been run through; `hasNext` when another loop follows.
+    virtual void FinishLoop(int /*loop*/, bool /*hasNext*/, bool /*fire*/) {}
+    // Shows the very start of the timeline, silently.
+    virtual void RenderStart() = 0;
+
+    float EaseProgress(float t) const;
+    unsigned Epoch() const { return _epoch; }
+    // The node was killed, moved by a nested call (a callback restarting it), or lost its target.
+    bool Interrupted(unsigned epoch) const { return _killed || _epoch != epoch || TargetLost(); }
+    // Runs a callback into game code (an exception is logged); false when the node was interrupted by it.
+    bool Invoke(const std::function<void()>& fn, unsigned epoch);
+
+private:
+    TweenManager* _manager;
+    TimelineNode* _parent = nullptr;
+    std::uint64_t _key = 0;
+    double _position = 0.0;
+    unsigned _epoch = 0;
+    int _completedLoops = 0;
+    int _loopsOverride = 0;  // set by GotoEnd on an endless node
+    bool _playing = true;
+    bool _captured = false;
+    bool _startFired = false;
+    bool _complete = false;
+    bool _killed = false;
+};
+
+}  // namespace engine::tween::detail

@@ -1,0 +1,29 @@
+// TrackNode.h — a tween: a timeline node that drives one track (or none, for a delayed call).
+#pragma once
+
+#include <memory>
+
+#include "engine/tween/detail/TimelineNode.h"
+#include "engine/tween/detail/Track.h"
+
+namespace engine::tween::detail {
+
+class TrackNode final : public TimelineNode {
+public:
+    TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track);
+
+    float LoopLength() const override { return _duration; }
+    void SetDuration(float duration) { _duration = duration > 0.0f ? duration : 0.0f; }
+    bool TargetLost() const override;
+
+protected:
+    void Capture() override;
+    void Render(int loop, double local, bool fire) override;
+    void RenderStart() override;
+
+private:
+    float _duration;
+    std::unique_ptr<Track> _track;
+};
+
+}  // namespace engine::tween::detail

@@ -1,0 +1,79 @@
+// Canvas.h — the root of a UI tree: where its graphics are drawn and in which order.
+//
+// A root canvas (no canvas above it) in a screen-space mode sizes its RectTransform to the screen divided by
+// the scale factor (its CanvasScaler's, or the canvas's own when it has none) every frame:
+//   ScreenSpaceOverlay: world units are screen pixels, origin bottom-left; drawn over everything.
+//   ScreenSpaceCamera:  a plane `planeDistance` in front of the render camera, facing it and filling its
+//                       view; without an enabled render camera it behaves as an overlay.
+//   WorldSpace:         placed like any object; events go through the world camera (or the main camera).
+// Nested canvases belong to their root, unless they override sorting: then their subtree sorts with its
+// own sortingOrder. A disabled canvas hides and stops raycasts to everything under it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas final : public Behaviour {
+public:
+    RenderMode GetRenderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode);
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance);
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // Used when the object has no enabled CanvasScaler.
+    void SetScaleFactor(float factor);
+    // The scale in effect (the root canvas's for a nested one).
+    float ScaleFactor() const;
+
+    bool IsRootCanvas() const;
+    Canvas& RootCanvas();
+    const Canvas& RootCanvas() const;
+    // The canvas whose sortingOrder this one draws with: itself when root or overriding, else its parent's.
+    const Canvas& SortingCanvas() const;
+    // Whether this canvas draws: enabled and active, like every canvas above it.
+    bool IsDrawing() const;
+    // The camera screen points are converted with: null for an overlay, and for a camera canvas without
+    // an enabled camera (which then behaves as one).
+    Camera* EventCamera() const;
+    bool IsOverlay() const;
+
+    RectTransform& GetRectTransform() const;
+    // Sizes and places a root screen-space canvas for the current screen (done every frame and before
+    // every raycast; call it after changing the screen or the camera to see the result at once).
+    void UpdateLayout();
+    // UpdateLayout on every root canvas of the current runtime.
+    static void ForceUpdateCanvases();
+
+    static void Describe(TypeBuilder<Canvas>& b);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Canvas* ParentCanvas() const;
+
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> _worldCamera;
+    float _planeDistance = 100.0f;
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    float _scaleFactor = 1.0f;
+    float _appliedScale = 1.0f;
+};
+
+}  // namespace engine

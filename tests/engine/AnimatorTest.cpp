@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+// Receives clip events by command name, as a humanoid does.
+class ClipReceiver : public Behaviour {
+public:
+    std::vector<std::string> calls;
+    Animator* playIdleOnSay = nullptr;
+    void EndShockAnimation() { calls.push_back("EndShockAnimation"); }
+    void Say(const std::string& text) {
+        calls.push_back("Say:" + text);
+        if (playIdleOnSay) playIdleOnSay->Play("Idle");
+    }
+    void Step(int foot) { calls.push_back("Step:" + std::to_string(foot)); }
+    static void Describe(TypeBuilder<ClipReceiver>& b) {
+        b.Name("test::ClipReceiver")
+            .Command("EndShockAnimation", &ClipReceiver::EndShockAnimation)
+            .Command("Say", &ClipReceiver::Say)
+            .Command("Step", &ClipReceiver::Step);
+    }
+};
+
+// A second receiver of one of the same commands: every component that has it is called.
+class OtherReceiver : public Behaviour {
+public:
+    int count = 0;
+    void EndShockAnimation() { ++count; }
+    static void Describe(TypeBuilder<OtherReceiver>& b) {
+        b.Name("test::OtherReceiver").Command("EndShockAnimation", &OtherReceiver::EndShockAnimation);
+    }
+};
+
+AnimatorTransition Transition(std::string from, std::string to, std::vector<AnimatorCondition> conditions = {}) {
+    AnimatorTransition t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.conditions = std::move(conditions);
+    return t;
+}
+
+AnimatorState State(std::string name, float length, bool loop, std::vector<AnimationEvent> events = {}) {
+    AnimatorState s;
+    s.name = std::move(name);
+    s.length = length;
+    s.loop = loop;
+    s.events = std::move(events);
+    return s;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry::Instance().Register<ClipReceiver>();
+        TypeRegistry::Instance().Register<OtherReceiver>();
+        controller.SetName("Humanoid");
+        controller.Parameters() = {{"end", AnimatorControllerParameterType::Bool},
+                                   {"wave", AnimatorControllerParameterType::Trigger},
+                                   {"trigger0", AnimatorControllerParameterType::Trigger},
+                                   {"speed", AnimatorControllerParameterType::Float, 0.7f}};
+        AnimatorControllerLayer base;
+        base.name = "Base Layer";
+        base.defaultState = "Idle";
+        base.states = {State("Running", 0.5f, true),
+                       State("Idle", 1.0f, true),
+                       State("Wave", 1.0f, false),
+                       State("Shock", 1.0f, false, {{0.5f, "EndShockAnimation", ""}}),
+                       State("Walk", 1.0f, true, {{0.25f, "Step", "", 0}, {0.75f, "Step", "", 1}}),
+                       State("Talk", 1.0f, false, {{0.1f, "Say", "hello"}, {0.2f, "Missing", ""}}),
+                       State("Die", 2.0f, false)};
+        AnimatorTransition wave = Transition("Idle", "Wave", {{"wave", AnimatorConditionMode::If}});
+        wave.hasExitTime = true;
+        wave.exitTime = 0.5f;
+        AnimatorTransition done = Transition("Running", "Idle", {{"end", AnimatorConditionMode::If}});
+        AnimatorTransition shock = Transition(AnimatorTransition::AnyState, "Shock", {{"trigger0", AnimatorConditionMode::If}});
+        AnimatorTransition fadeToDie = Transition("Shock", "Die");
+        fadeToDie.hasExitTime = true;
+        fadeToDie.exitTime = 1.0f;
+        fadeToDie.duration = 0.25f;
+        base.transitions = {wave, done, shock, fadeToDie};
+        controller.Layers().push_back(base);
+
+        AnimatorControllerLayer face;
+        face.name = "Face";
+        face.states = {State("Blink", 0.2f, true), State("Idle", 1.0f, true)};
+        controller.Layers().push_back(face);
+
+        object = &h.Create("Alien");
+        receiver = &object->AddComponent<ClipReceiver>();
+        animator = &object->AddComponent<Animator>();
+        animator->SetController(&controller);
+    }
+
+    std::string Current(int layer = 0) const { return animator->GetCurrentStateInfo(layer).name; }
+
+    engine::testing::Harness h;
+    AnimatorController controller;
+    GameObject* object = nullptr;
+    ClipReceiver* receiver = nullptr;
+    Animator* animator = nullptr;
+};
+
+constexpr float kFrame = engine::testing::Harness::kFrame;
+
+}  // namespace
+
+TEST_F(AnimatorTest, StartsInDefaultStatesAndPlaysStatesByFullOrShortName) {
+    EXPECT_EQ(Current(0), "Idle");
+    EXPECT_EQ(Current(1), "Blink");  // no default: the first state
+    EXPECT_EQ(animator->GetFloat("speed"), 0.7f);
+
+    animator->Play("Base Layer.Running");
+    AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
+    EXPECT_EQ(info.name, "Running");
+    EXPECT_TRUE(info.IsName("Base Layer.Running"));
+    EXPECT_TRUE(info.IsName("Running"));
+    EXPECT_EQ(info.normalizedTime, 0.0f);
+    EXPECT_EQ(info.length, 0.5f);
+    EXPECT_EQ(Current(1), "Blink");
+
+    h.RunFor(0.25f);
+    EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+
+    animator->Play("Wave", 0, 0.5f);  // short name, given layer and start point
+    EXPECT_EQ(Current(), "Wave");
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).normalizedTime, 0.5f);
+    animator->Play("Face.Idle");      // the layer comes from the name
+    EXPECT_EQ(Current(1), "Idle");
+    EXPECT_EQ(Current(0), "Wave");
+    animator->Play("Idle");           // without a layer: the first layer that has it
+    EXPECT_EQ(Current(0), "Idle");
+
+    animator->Play("Base Layer.Fly");
+    EXPECT_EQ(Current(0), "Idle");
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "'Base Layer.Fly' could not be found"));
+    EXPECT_TRUE(animator->HasState(0, "Base Layer.Die"));
+    EXPECT_FALSE(animator->HasState(1, "Die"));
+}
+
+TEST_F(AnimatorTest, TriggerWithExitTimeWaitsForTheExitPointAndIsConsumed) {
+    h.RunFor(0.1f);
+    animator->SetTrigger("wave");
+    EXPECT_TRUE(animator->GetBool("wave"));
+    // Idle loops over 1 s; the transition may leave only as it passes 0.5 of a loop.
+    h.RunFor(0.3f);
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_TRUE(h.RunUntil([&] { return Current() == "Wave"; }, 0.2f));
+    EXPECT_NEAR(h.GetRuntime().GetTime().time, 0.5f, 2 * kFrame);
+    EXPECT_FALSE(animator->GetBool("wave"));
+
+    // Set after the exit point of this loop, it waits for the next loop's.
+    animator->Play("Idle", 0, 0.7f);
+    animator->SetTrigger("wave");
+    h.RunFor(0.7f);
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_TRUE(h.RunUntil([&] { return Current() == "Wave"; }, 0.2f));
+
+    // Reset before the exit point: no transition.
+    animator->Play("Idle");
+    animator->SetTrigger("wave");
+    animator->ResetTrigger("wave");
+    h.RunFor(1.2f);
+    EXPECT_EQ(Current(), "Idle");
+}
+
+TEST_F(AnimatorTest, BoolTransitionLeavesOnTheNextUpdateAfterTheBoolIsSet) {
+    animator->Play("Base Layer.Running");
+    h.RunFor(1.0f);
+    EXPECT_EQ(Current(), "Running");
+    animator->SetBool("end", true);
+    EXPECT_EQ(Current(), "Running");
+    h.Step();
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_TRUE(animator->GetBool("end"));  // bools are not consumed
+
+    animator->SetBool("speed", true);  // of another type
+    animator->SetBool("nope", true);
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "'speed'"));
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "'nope' does not exist"));
+    EXPECT_TRUE(h.Log().Errors().empty());
+}
+
+TEST_F(AnimatorTest, AnyStateTriggerThenExitTimeCrossFade) {
+    h.RunFor(0.3f);
+    animator->SetTrigger("trigger0");
+    h.Step();
+    EXPECT_EQ(Current(), "Shock");
+    EXPECT_FALSE(animator->GetBool("trigger0"));
+    h.RunFor(0.5f);
+    // Entering Shock again from "Any State" needs canTransitionToSelf.
+    animator->SetTrigger("trigger0");
+    h.Step();
+    EXPECT_EQ(Current(), "Shock");
+    EXPECT_GT(animator->GetCurrentStateInfo(0).normalizedTime, 0.5f);
+
+    animator->ResetTrigger("trigger0");  // else it would wait, set, for the next state to leave from
+    EXPECT_TRUE(h.RunUntil([&] { return animator->IsInTransition(0); }, 1.0f));
+    EXPECT_EQ(Current(), "Shock");  // the source stays current during the fade
+    EXPECT_EQ(animator->GetNextStateInfo(0).name, "Die");
+    h.RunFor(0.3f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(Current(), "Die");
+    EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.3f / 2.0f, 0.02f);
+}
+
+TEST_F(AnimatorTest, ClipEventsCallCommandsOnTheAnimatedObject) {
+    auto& other = object->AddComponent<OtherReceiver>();
+    animator->Play("Base Layer.Shock");
+    h.RunFor(0.45f);
+    EXPECT_TRUE(receiver->calls.empty());
+    h.RunFor(0.1f);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"EndShockAnimation"}));
+    EXPECT_EQ(other.count, 1);
+    h.RunFor(1.0f);  // a clip that does not loop fires its events once
+    EXPECT_EQ(receiver->calls.size(), 1u);
+
+    // Looping: each pass fires again, with the event's argument of the command's kind.
+    receiver->calls.clear();
+    animator->Play("Walk");
+    h.RunFor(2.1f);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Step:0", "Step:1", "Step:0", "Step:1"}));
+
+    // An event at the very start fires when the state is played from there.
+    receiver->calls.clear();
+    animator->Play("Walk", 0, 0.25f);
+    h.Step();
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Step:0"}));
+
+    // A command nobody has is an error naming the event; the other events still run.
+    receiver->calls.clear();
+    animator->Play("Talk");
+    h.RunFor(0.3f);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Say:hello"}));
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "AnimationEvent 'Missing' has no receiver"));
+    EXPECT_EQ(h.Log().Errors().size(), 1u);
+}
+
+TEST_F(AnimatorTest, SpeedDisablingAndEventsThatPlayOtherStates) {
+    animator->SetSpeed(2.0f);
+    animator->Play("Shock");
+    h.RunFor(0.3f);
+    EXPECT_EQ(receiver->calls.size(), 1u);  // 0.5 reached in 0.25 s
+    animator->SetSpeed(1.0f);
+
+    animator->SetEnabled(false);
+    animator->Play("Idle");
+    h.RunFor(0.5f);
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).normalizedTime, 0.0f);
+    animator->SetEnabled(true);
+    h.RunFor(0.5f);
+    EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.5f, 1e-3f);
+
+    // A command that plays another state ends the old state's events, even those due in the same frame.
+    receiver->calls.clear();
+    receiver->playIdleOnSay = animator;
+    animator->Play("Talk");
+    animator->Advance(0.5f);  // passes Say at 0.1 and Missing at 0.2
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Say:hello"}));
+    EXPECT_EQ(Current(), "Idle");
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_TRUE(h.Log().Errors().empty());
+}
+
+TEST(AnimatorControllerTest, ReadsFromJsonAndDropsTransitionsThatNameNothing) {
+    engine::testing::Harness h;
+    const TypeInfo* type = TypeRegistry::Instance().Find("engine::AnimatorController");
+    ASSERT_NE(type, nullptr);
+    AnimatorController c;
+    c.SetName("Door");
+    PlainLoadContext ctx("Door.json");
+    TypeRegistry::Instance().ReadFields(*type, &c, nlohmann::json::parse(R"({
+        "_parameters": [ { "name": "open", "kind": "Trigger" }, { "name": "speed", "kind": "Float", "defaultFloat": 1.5 } ],
+        "_layers": [ { "name": "Base Layer", "defaultState": "Closed",
+          "states": [ { "name": "Closed" }, { "name": "Activate", "length": 0.5,
+                        "events": [ { "time": 1, "command": "Opened", "intParameter": 2 } ] } ],
+          "transitions": [ { "from": "Closed", "to": "Activate", "conditions": [ { "parameter": "open", "mode": "If" } ] },
+                           { "from": "Closed", "to": "Nowhere", "conditions": [ { "parameter": "open" } ] },
+                           { "from": "Any State", "to": "Closed", "conditions": [ { "parameter": "shut" } ] } ] } ] })"),
+                                        ctx);
+    c.OnLoaded();
+    ASSERT_EQ(c.Layers().size(), 1u);
+    EXPECT_EQ(c.Layers()[0].states[1].events[0].command, "Opened");
+    EXPECT_EQ(c.Layers()[0].states[1].events[0].intParameter, 2);
+    EXPECT_EQ(c.Layers()[0].transitions.size(), 1u);
+    EXPECT_EQ(h.Log().Errors().size(), 2u);
+    EXPECT_EQ(c.FindParameter("speed")->defaultFloat, 1.5f);
+
+    AnimatorController broken;
+    EXPECT_THROW(TypeRegistry::Instance().ReadFields(
+                     *type, &broken, nlohmann::json::parse(R"({"_parameters": [ { "name": "x", "kind": "Vector" } ]})"), ctx),
+                 ContentError);
+
+    auto& o = h.Create("Door");
+    auto& a = o.AddComponent<Animator>();
+    a.SetController(&c);
+    a.SetTrigger("open");
+    h.Step();
+    EXPECT_EQ(a.GetCurrentStateInfo(0).name, "Activate");
+}

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectVecNear(glm::vec3 expected, glm::vec3 actual, float tol = 1e-4f) {
+    EXPECT_NEAR(expected.x, actual.x, tol);
+    EXPECT_NEAR(expected.y, actual.y, tol);
+    EXPECT_NEAR(expected.z, actual.z, tol);
+}
+
+// A wall on "Default" in front of a humanoid capsule on "Humanoid", both straight ahead of the origin.
+class PhysicsRaycastTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wallObject = &h.Create("Wall");
+        wallObject->GetTransform().SetPosition({0, 0, 5});
+        wall = &wallObject->AddComponent<BoxCollider>();
+
+        humanObject = &h.Create("Human");
+        humanObject->SetLayer(GameObject::NameToLayer("Humanoid"));
+        humanObject->GetTransform().SetPosition({0, 0, 10});
+        capsule = &humanObject->AddComponent<CapsuleCollider>();
+    }
+
+    const Ray forward{{0, 0, 0}, {0, 0, 1}};
+    const int everything = ~0;
+    engine::testing::Harness h;
+    GameObject* wallObject = nullptr;
+    GameObject* humanObject = nullptr;
+    BoxCollider* wall = nullptr;
+    CapsuleCollider* capsule = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PhysicsRaycastTest, NearestHitReportsColliderObjectPointNormalAndDistance) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), wall);
+    EXPECT_EQ(hit.gameObject.Get(), wallObject);
+    EXPECT_EQ(hit.transform.Get(), &wallObject->GetTransform());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
+    ExpectVecNear({0, 0, 4.5f}, hit.point);
+    ExpectVecNear({0, 0, -1}, hit.normal);
+
+    // Too short to reach the wall; exactly long enough counts.
+    EXPECT_FALSE(Physics::Raycast(forward, 4.4f, everything, hit));
+    EXPECT_TRUE(Physics::Raycast(forward, 4.5f, everything, hit));
+    // A direction that is not unit length is normalised: distances stay world distances.
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 7}}, 100.0f, everything, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
+    EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 0}}, 100.0f, everything, hit));
+}
+
+TEST_F(PhysicsRaycastTest, LayerMasksPickWhatTheRaySees) {
+    EXPECT_EQ(LayerMask::NameToLayer("Humanoid"), 8);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Humanoid"}), (1 << 0) | (1 << 8));
+    EXPECT_EQ(LayerMask::GetMask({"Humanoid", "NoSuchLayer"}), 1 << 8);
+
+    struct Case {
+        int mask;
+        const Collider* expected;
+    };
+    const Case cases[] = {
+        {LayerMask::GetMask({"Default", "Humanoid"}), wall},  // the scenery blocks the humanoid
+        {LayerMask::GetMask({"Humanoid"}), capsule},
+        {LayerMask::GetMask({"Default"}), wall},
+        {LayerMask::GetMask({"UI"}), nullptr},
+        {0, nullptr},
+        {~0, wall},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool any = Physics::Raycast(forward, Physics::Infinity, c.mask, hit);
+        EXPECT_EQ(any, c.expected != nullptr) << "mask " << c.mask;
+        if (any) {
+            EXPECT_EQ(hit.collider.Get(), c.expected) << "mask " << c.mask;
+        }
+    }
+}
+
+TEST_F(PhysicsRaycastTest, DisabledCollidersInactiveObjectsAndDestroyedCollidersAreNotHit) {
+    RaycastHit hit;
+    wall->SetEnabled(false);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+    wall->SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), wall);
+
+    wallObject->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+
+    // A collider under an inactive parent is off too, and comes back with it.
+    auto& parent = h.Create("Parent");
+    auto& child = h.Create("Child", &parent.GetTransform());
+    child.GetTransform().SetPosition({0, 0, 2});
+    auto& sphere = child.AddComponent<SphereCollider>();
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), &sphere);
+    parent.SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+
+    Destroy(capsule);
+    h.Step();
+    EXPECT_FALSE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_TRUE(h.Log().Errors().empty());
+}
+
+TEST_F(PhysicsRaycastTest, ScaledAndRotatedCapsulesAreHitExactly) {
+    // Radius scales by the larger scale across the axis (2), height by the scale along it (4): radius 1,
+    // segment from y 3 below to 3 above the centre.
+    humanObject->GetTransform().SetLocalScale({2, 4, 2});
+    RaycastHit hit;
+    const int humanoid = LayerMask::GetMask({"Humanoid"});
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 2.5f, 0}, {0, 0, 1}}, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    ExpectVecNear({0, 0, -1}, hit.normal);
+    // Over the top cap at 0.8 above the end of the segment: sqrt(1 - 0.64) = 0.6 short of the centre.
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 3.8f, 0}, {0, 0, 1}}, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 9.4f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast(Ray{{0, 4.1f, 0}, {0, 0, 1}}, Physics::Infinity, humanoid, hit));
+
+    // Through a parent: the capsule runs along z, turned by the parent to lie along x.
+    auto& parent = h.Create("Parent");
+    parent.GetTransform().SetPosition({0, 0, 20});
+    parent.GetTransform().SetLocalScale({3, 3, 3});
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    auto& child = h.Create("Lying", &parent.GetTransform());
+    auto& lying = child.AddComponent<CapsuleCollider>();
+    lying.SetDirection(2);
+    lying.SetRadius(0.25f);  // world radius 0.75, world height 6: ends 2.25 either side of the centre
+    ASSERT_TRUE(Physics::Raycast(Ray{{-10, 0, 20}, {1, 0, 0}}, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), &lying);
+    EXPECT_NEAR(hit.distance, 10.0f - 3.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(Ray{{2.0f, 5, 20}, {0, -1, 0}}, Physics::Infinity, everything, hit));
+    EXPECT_NEAR(hit.distance, 5.0f - 0.75f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast(Ray{{3.1f, 5, 20}, {0, -1, 0}}, Physics::Infinity, everything, hit));
+}
+
+TEST_F(PhysicsRaycastTest, MovedAndReshapedCollidersAreSeenWhereTheyAreNow) {
+    RaycastHit hit;
+    const int humanoid = LayerMask::GetMask({"Humanoid"});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));  // caches the world shape
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-5f);
+    humanObject->GetTransform().SetPosition({0, 0, 20});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 19.5f, 1e-5f);
+    capsule->SetRadius(2.0f);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 18.0f, 1e-5f);
+    capsule->SetCenter({0, 0, -1});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 17.0f, 1e-5f);
+
+    wall->SetSize({1, 1, 3});
+    EXPECT_NEAR(wall->bounds().Min().z, 3.5f, 1e-5f);
+    EXPECT_NEAR(capsule->bounds().Max().y, 2.0f, 1e-5f);
+}
+
+TEST_F(PhysicsRaycastTest, RaycastAllIsSortedNearestFirst) {
+    auto& near = h.Create("Near");
+    near.GetTransform().SetPosition({0, 0, 2});
+    auto& sphere = near.AddComponent<SphereCollider>();
+    const auto hits = Physics::RaycastAll(forward, Physics::Infinity, ~0);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider.Get(), &sphere);
+    EXPECT_EQ(hits[1].collider.Get(), wall);
+    EXPECT_EQ(hits[2].collider.Get(), capsule);
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-5f);
+
+    EXPECT_EQ(Physics::RaycastAll(forward, 5.0f, ~0).size(), 2u);
+    EXPECT_EQ(Physics::RaycastAll(forward, Physics::Infinity, LayerMask::GetMask({"Humanoid"})).size(), 1u);
+}
+
+TEST_F(PhysicsRaycastTest, OriginInsideAColliderAndTriggersFollowTheQuery) {
+    RaycastHit hit;
+    // From inside the wall: the wall is not hit, what lies beyond it is.
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 5}, {0, 0, 1}}, Physics::Infinity, ~0, hit));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+
+    wall->SetIsTrigger(true);
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(hit.collider.Get(), wall);  // queries hit triggers unless told otherwise
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, ~0, hit, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+    Physics::SetQueriesHitTriggers(false);
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, ~0, hit, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider.Get(), wall);
+
+    // The default mask leaves out "Ignore Raycast".
+    wall->SetIsTrigger(false);
+    wallObject->SetLayer(GameObject::NameToLayer("Ignore Raycast"));
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(hit.collider.Get(), capsule);
+}
+
+TEST_F(PhysicsRaycastTest, ColliderRaycastTestsOneColliderWhateverItsLayer) {
+    RaycastHit hit;
+    EXPECT_TRUE(capsule->Raycast(forward, hit, 100.0f));  // the wall in front does not matter
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-5f);
+    EXPECT_FALSE(capsule->Raycast(forward, hit, 9.0f));
+    capsule->SetEnabled(false);
+    EXPECT_FALSE(capsule->Raycast(forward, hit, 100.0f));
+}
+
+TEST(PhysicsLayerMaskTest, ReadsNumbersAndLayerNames) {
+    engine::testing::Harness h;
+    PlainLoadContext ctx("mask.json");
+    LayerMask m;
+    FieldCodec<LayerMask>::Read(m, nlohmann::json::parse(R"(["Default", "Humanoid"])"), ctx);
+    EXPECT_EQ(m.value, 257);
+    EXPECT_TRUE(m.Contains(8));
+    EXPECT_FALSE(m.Contains(5));
+    FieldCodec<LayerMask>::Read(m, nlohmann::json(128), ctx);
+    EXPECT_EQ(static_cast<int>(m), 128);
+    EXPECT_THROW(FieldCodec<LayerMask>::Read(m, nlohmann::json::parse(R"(["Nope"])"), ctx), ContentError);
+    EXPECT_THROW(FieldCodec<LayerMask>::Read(m, nlohmann::json("Default"), ctx), ContentError);
+}
+
+TEST_F(PhysicsRaycastTest, AuthoredCollidersCarryTheBaseFieldsToo) {
+    const TypeInfo* type = TypeRegistry::Instance().Find("engine::CapsuleCollider");
+    ASSERT_NE(type, nullptr);
+    ASSERT_TRUE(type->IsComponent());
+    auto& o = h.Create("Authored");
+    o.GetTransform().SetPosition({0, 0, 3});
+    h.GetRuntime().BeginBatch();  // fields are read before the collider wakes, as a scene load does
+    auto& c = static_cast<CapsuleCollider&>(o.AddComponent(type->makeComponent()));
+    PlainLoadContext ctx("scene.json");
+    TypeRegistry::Instance().ReadFields(
+        *type, &c, nlohmann::json::parse(R"({"_isTrigger": true, "_radius": 1.0, "_height": 4, "_direction": 2})"), ctx);
+    h.GetRuntime().EndBatch();
+    EXPECT_TRUE(c.IsTrigger());
+    EXPECT_EQ(c.Direction(), 2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, ~0, hit));
+    EXPECT_EQ(hit.collider.Get(), &c);
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-5f);  // along z: 2 below the centre
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+TEST(UiCanvasScaler, ScaleFactorTable) {
+    struct Case {
+        const char* name;
+        CanvasScaleMode mode;
+        ScreenMatchMode match;
+        float weight;
+        glm::vec2 reference, screen;
+        float expected;
+    };
+    const Case cases[] = {
+        {"constant pixel size", CanvasScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0, {1080, 1920}, {540, 960}, 1.0f},
+        {"same as reference", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, {1080, 1920}, {1080, 1920}, 1.0f},
+        {"half size, match width", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, {1080, 1920}, {540, 960}, 0.5f},
+        {"wider phone, match width", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, {1080, 1920}, {1440, 1920}, 4.0f / 3.0f},
+        {"wider phone, match height", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, {1080, 1920}, {1440, 1920}, 1.0f},
+        // Halfway in log space: the geometric mean of 2 and 0.5.
+        {"match half, ratios 2 and 0.5", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, {100, 100}, {200, 50}, 1.0f},
+        {"match beyond 1 clamps", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 3, {100, 100}, {200, 50}, 0.5f},
+        {"expand takes the smaller", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, {800, 600}, {1600, 900}, 1.5f},
+        {"shrink takes the larger", CanvasScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0, {800, 600}, {1600, 900}, 2.0f},
+    };
+    for (const Case& c : cases) {
+        engine::testing::Harness h;
+        auto& scaler = h.Create("Canvas").AddComponent<CanvasScaler>();
+        scaler.SetScaleMode(c.mode);
+        scaler.SetMatchMode(c.match);
+        scaler.SetMatchWidthOrHeight(c.weight);
+        scaler.SetReferenceResolution(c.reference);
+        EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.expected, 1e-5f) << c.name;
+    }
+}
+
+namespace {
+
+class UiCanvasTest : public ::testing::Test {
+protected:
+    UiCanvasTest() { Screen::Set(1080, 1920); }
+
+    Canvas& MakeCanvas(glm::vec2 reference = {540, 960}) {
+        auto& go = h.Create("Canvas");
+        go.AddComponent<RectTransform>();
+        auto& scaler = go.AddComponent<CanvasScaler>();
+        scaler.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution(reference);
+        return go.AddComponent<Canvas>();
+    }
+
+    engine::testing::Harness h;
+};
+
+}  // namespace
+
+TEST_F(UiCanvasTest, OverlayRootCoversTheScreenInScaledUnitsAndFollowsItsSize) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& rt = canvas.GetRectTransform();
+    EXPECT_EQ(rt.Rect().Size(), glm::vec2(540, 960));
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f);
+    std::array<glm::vec3, 4> c;
+    rt.GetWorldCorners(c);
+    EXPECT_EQ(glm::vec2(c[0]), glm::vec2(0, 0));
+    EXPECT_EQ(glm::vec2(c[2]), glm::vec2(1080, 1920));
+
+    // A child anchored to the top-right corner stays there through a screen change.
+    auto& corner = h.Create("Corner", &rt).AddComponent<RectTransform>();
+    corner.SetAnchors({1, 1}, {1, 1});
+    corner.SetPivot({1, 1});
+    corner.SetSizeDelta({50, 50});
+    corner.SetAnchoredPosition({0, 0});
+
+    Screen::Set(720, 1920);  // narrower: match width gives 720 / 540
+    h.Step();
+    EXPECT_NEAR(canvas.ScaleFactor(), 720.0f / 540.0f, 1e-5f);
+    EXPECT_NEAR(rt.Rect().height, 1920.0f / (720.0f / 540.0f), 1e-3f);
+    corner.GetWorldCorners(c);
+    EXPECT_NEAR(c[2].x, 720.0f, 1e-3f);
+    EXPECT_NEAR(c[2].y, 1920.0f, 1e-3f);
+    EXPECT_NEAR(c[2].x - c[0].x, 50.0f * 720.0f / 540.0f, 1e-3f) << "canvas units scale with the canvas";
+}
+
+TEST_F(UiCanvasTest, CameraCanvasFillsTheCamerasViewAtThePlaneDistance) {
+    auto& camGo = h.Create("UiCamera");
+    camGo.GetTransform().SetPosition({5, 2, -3});
+    camGo.GetTransform().SetEulerAngles({0, 30, 0});
+    Camera& camera = camGo.AddComponent<Camera>();
+
+    Canvas& canvas = MakeCanvas();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetPlaneDistance(10);
+    canvas.SetWorldCamera(&camera);
+    EXPECT_EQ(canvas.EventCamera(), &camera);
+
+    std::array<glm::vec3, 4> c;
+    canvas.GetRectTransform().GetWorldCorners(c);
+    const glm::vec3 bottomLeft = camera.WorldToScreenPoint(c[0]);
+    const glm::vec3 topRight = camera.WorldToScreenPoint(c[2]);
+    EXPECT_NEAR(bottomLeft.x, 0, 1e-2f);
+    EXPECT_NEAR(bottomLeft.y, 0, 1e-2f);
+    EXPECT_NEAR(bottomLeft.z, 10, 1e-3f);
+    EXPECT_NEAR(topRight.x, 1080, 1e-2f);
+    EXPECT_NEAR(topRight.y, 1920, 1e-2f);
+    EXPECT_EQ(canvas.GetRectTransform().Rect().Size(), glm::vec2(540, 960));
+
+    // Without an enabled camera the canvas falls back to an overlay.
+    camera.SetEnabled(false);
+    h.Step();
+    EXPECT_EQ(canvas.EventCamera(), nullptr);
+    canvas.GetRectTransform().GetWorldCorners(c);
+    EXPECT_NEAR(c[2].x, 1080, 1e-3f);
+    EXPECT_NEAR(c[2].z, 0, 1e-3f);
+}
+
+TEST_F(UiCanvasTest, NestedCanvasesBelongToTheirRoot) {
+    Canvas& root = MakeCanvas();
+    root.SetSortingOrder(3);
+    auto& panel = h.Create("Panel", &root.GetTransform());
+    panel.AddComponent<RectTransform>();
+    Canvas& nested = panel.AddComponent<Canvas>();
+    EXPECT_FALSE(nested.IsRootCanvas());
+    EXPECT_EQ(&nested.RootCanvas(), &root);
+    EXPECT_EQ(&nested.SortingCanvas(), &root);
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 2.0f);
+    nested.SetOverrideSorting(true);
+    EXPECT_EQ(&nested.SortingCanvas(), &nested);
+
+    root.SetEnabled(false);
+    EXPECT_FALSE(nested.IsDrawing()) << "a disabled root hides nested canvases";
+}
