@@ -11,7 +11,13 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/io/DataPath.h"
+#include "framework/RegisterTypes.h"
+#include "game/RegisterTypes.h"
+#include "toolkit/RegisterTypes.h"
+#include "vendors/RegisterTypes.h"
+#include "framework/infrastructure/BootInstaller.h"
 
 namespace {
 
@@ -53,6 +59,16 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+// Builds the container of the whole run from the framework's service and module lists, on the process-wide
+// context. A failure is logged, and the game runs on without what the lists would have bound.
+void InstallProjectContext(engine::Runtime& runtime) {
+    try {
+        framework::BootInstaller::InstallProjectContext(engine::di::ProjectContext::Of(runtime));
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,10 +85,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "alienhunt: cannot use the data folder: %s\n", e.what());
         return 1;
     }
-    engine::RegisterTypes(engine::TypeRegistry::Instance());
+    auto& registry = engine::TypeRegistry::Instance();
+    engine::RegisterTypes(registry);
+    toolkit::RegisterTypes(registry);
+    vendors::RegisterTypes(registry);
+    framework::RegisterTypes(registry);
+    game::RegisterTypes(registry);
     engine::Runtime runtime;
     auto backend = std::make_unique<engine::backend::HeadlessBackend>();
     backend->Attach(runtime);
+    InstallProjectContext(runtime);
 
     long long frames = options.frames < 0 ? 600 : options.frames;
     std::fprintf(stderr, "alienhunt: running headless for %lld frames\n", frames);

@@ -20,43 +20,43 @@ void InputModule::EnsureFrame() {
     for (auto& b : _buttons) b.down = b.up = false;
 
     bool changed[kButtonCount] = {};
-    while (!_queue.empty()) {
-        const PointerEvent e = _queue.front();
-        const int b = e.button >= 0 && e.button < kButtonCount ? e.button : 0;
-        ButtonState& state = _buttons[b];
-        switch (e.kind) {
-            case PointerEvent::Kind::Move:
-                _position = e.position;
-                break;
-            case PointerEvent::Kind::Down:
-                if (changed[b]) goto done;  // the second edge waits for the next frame
-                _position = e.position;
-                if (!state.held) {
-                    state.held = state.down = changed[b] = true;
-                    if (b == 0) _pressPosition = e.position;
-                }
-                break;
-            case PointerEvent::Kind::Up:
-                if (changed[b]) goto done;
-                _position = e.position;
-                if (state.held) {
-                    state.held = false;
-                    state.up = changed[b] = true;
-                }
-                break;
-            case PointerEvent::Kind::Cancel:
-                if (changed[0]) goto done;
-                if (_buttons[0].held) {
-                    _buttons[0].held = false;
-                    _buttons[0].up = changed[0] = true;
-                    _canceled = true;
-                }
-                break;
-        }
-        _queue.pop_front();
-    }
-done:
+    while (!_queue.empty() && Apply(_queue.front(), changed)) _queue.pop_front();
     _touchLive = _buttons[0].held || _buttons[0].up;
+}
+
+bool InputModule::Apply(const PointerEvent& e, bool (&changed)[kButtonCount]) {
+    const int b = e.button >= 0 && e.button < kButtonCount ? e.button : 0;
+    ButtonState& state = _buttons[b];
+    switch (e.kind) {
+        case PointerEvent::Kind::Move:
+            _position = e.position;
+            return true;
+        case PointerEvent::Kind::Down:
+            if (changed[b]) return false;  // the second edge waits for the next frame
+            _position = e.position;
+            if (!state.held) {
+                state.held = state.down = changed[b] = true;
+                if (b == 0) _pressPosition = e.position;
+            }
+            return true;
+        case PointerEvent::Kind::Up:
+            if (changed[b]) return false;
+            _position = e.position;
+            if (state.held) {
+                state.held = false;
+                state.up = changed[b] = true;
+            }
+            return true;
+        case PointerEvent::Kind::Cancel:
+            if (changed[0]) return false;
+            if (_buttons[0].held) {
+                _buttons[0].held = false;
+                _buttons[0].up = changed[0] = true;
+                _canceled = true;
+            }
+            return true;
+    }
+    return true;
 }
 
 bool InputModule::ButtonDown(int button) {

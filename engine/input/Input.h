@@ -74,6 +74,9 @@ private:
         bool up = false;
     };
 
+    // Applies one event; false when it must wait for the next frame.
+    bool Apply(const PointerEvent& event, bool (&changed)[kButtonCount]);
+
     Runtime& _runtime;
     int _hook = 0;
     std::deque<PointerEvent> _queue;
