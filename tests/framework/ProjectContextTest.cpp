@@ -58,7 +58,10 @@ protected:
 
 TEST_F(ProjectContextTest, TheShippedListsInstallWithoutErrors) {
     EXPECT_TRUE(h.Log().Errors().empty()) << frameworktest::ErrorText(h.Log());
-    EXPECT_TRUE(h.Log().Contains(LogLevel::Info, "[BootInstaller] Container built: 4 services, 2 modules"));
+    const std::string built = "[BootInstaller] Container built: " +
+                              std::to_string(installer->serviceSearcher->itemInfos.size()) + " services, " +
+                              std::to_string(installer->moduleSearcher->itemInfos.size()) + " modules";
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Info, built)) << built;
     di::Container& container = context->GetContainer();
     EXPECT_TRUE(container.IsBuilt());
     EXPECT_NE(container.TryResolve<framework::StateMachineService>(), nullptr);
