@@ -1,11 +1,7 @@
 // Every server here listens on 127.0.0.1 and is started by the test; nothing reaches the internet.
 #include "engine/net/HttpClient.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,17 +15,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/WebBrowser.h"
 
-// Debian's libcpp-httplib is built with these; the header's class layouts must match the library's.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
-#include <httplib.h>
+#include "support/LocalNet.h"
 
 using engine::HttpClient;
 using engine::HttpError;
@@ -43,31 +29,7 @@ using engine::WebBrowser;
 
 namespace {
 
-// A TCP socket on 127.0.0.1 that never accepts (listening: connects, then silence) or never listens
-// (connects are refused). Holding it keeps the port from being reused by anyone else.
-class RawSocket {
-public:
-    explicit RawSocket(bool listening) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-            (listening && ::listen(_fd, 16) != 0) || ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            throw std::runtime_error("could not set up a local socket");
-        _port = ntohs(addr.sin_port);
-    }
-    ~RawSocket() { ::close(_fd); }
-    RawSocket(const RawSocket&) = delete;
-    RawSocket& operator=(const RawSocket&) = delete;
-
-    std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-};
+using engine::testing::RawSocket;
 
 // Polls until `done` or until 5 s of real time went by: curl's time-outs run on the wall clock.
 bool PollUntil(HttpClient& client, const std::function<bool()>& done) {
@@ -82,48 +44,41 @@ bool PollUntil(HttpClient& client, const std::function<bool()>& done) {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }
-
     HttpClientTest() {
         _log.SetEcho(false);
         Logger::SetCurrent(&_log);
 
-        _server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        _server.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("X-Kind", "greeting");
             res.set_content("hello world", "text/plain");
         });
-        _server.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        _server.Routes().Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             const std::string token = req.get_header_value("X-Token");
             res.set_header("X-Echo", token);
             res.set_content("token=" + token, "text/plain");
         });
-        _server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        _server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        _server.Routes().Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        _server.Routes().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
         // curl follows ftp by default: unrestricted, this would end as a Connection error on the closed port.
-        _server.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& res) {
+        _server.Routes().Get("/to-ftp", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(_closedPort.Url().replace(0, 4, "ftp"));
         });
-        _server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        _server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("nothing here", "text/plain");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("test server could not bind");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // stop() is a no-op until the accept loop runs, so wait for it (no sleep: it is already bound).
-        while (!_server.is_running()) std::this_thread::yield();
+        _server.Start();
     }
 
     ~HttpClientTest() override {
         _client.reset();  // close keep-alive connections before the server goes
-        _server.stop();
-        _thread.join();
+        _server.Stop();
         Logger::SetCurrent(nullptr);
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const { return _server.Url(path); }
 
     // One request, polled to completion.
     HttpResponse Fetch(HttpRequest request) {
@@ -136,9 +91,7 @@ protected:
 
     Logger _log;
     RawSocket _closedPort{/*listening=*/false};
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    engine::testing::LocalHttpServer _server;
     std::unique_ptr<HttpClient> _client = std::make_unique<HttpClient>();
 };
 
@@ -276,7 +229,7 @@ TEST_F(HttpClientTest, RefusedRequestsCompleteOnTheNextPollNeverInsideSend) {
     }
 
     // Scheme names are case-insensitive.
-    const HttpResponse upper = Fetch({.url = "HTTP://127.0.0.1:" + std::to_string(_port) + "/hello"});
+    const HttpResponse upper = Fetch({.url = "HTTP" + Url("/hello").substr(4)});
     EXPECT_TRUE(upper.Ok()) << upper.errorText;
     EXPECT_EQ(upper.body, "hello world");
 }
@@ -482,23 +435,16 @@ TEST_F(WebBrowserTest, SpawnsXdgOpenWithTheUrlAsOneArgumentAndNoShell) {
 #include "support/Harness.h"
 
 TEST(HttpModuleTest, SendAsyncCompletesOnTheFrameLoop) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    httplib::Server server;
-    server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
-    int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-    {
-        engine::testing::Harness h;
-        engine::HttpRequest request;
-        request.url = "http://127.0.0.1:" + std::to_string(port) + "/ping";
-        auto task = engine::Http::Current().SendAsync(request);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) h.Step();
-        ASSERT_TRUE(task.IsDone());
-        EXPECT_EQ(task.Result().body, "pong");
-        EXPECT_EQ(task.Result().status, 200);
-    }
-    server.stop();
-    thread.join();
+    engine::testing::LocalHttpServer server;
+    server.Routes().Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+    server.Start();
+    engine::testing::Harness h;
+    engine::HttpRequest request;
+    request.url = server.Url("/ping");
+    auto task = engine::Http::Current().SendAsync(request);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) h.Step();
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.Result().body, "pong");
+    EXPECT_EQ(task.Result().status, 200);
 }

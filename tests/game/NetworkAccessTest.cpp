@@ -1,11 +1,7 @@
 // Every server here listens on 127.0.0.1 and is started by the test; the probe never reaches the internet.
 #include "game/handlers/NetworkAccess.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,73 +14,30 @@
 #include "engine/net/Http.h"
 #include "support/Harness.h"
 
-// Debian's libcpp-httplib is built with these; the header's class layouts must match the library's.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
-#include <httplib.h>
+#include "support/LocalNet.h"
 
 using engine::LogLevel;
 using game::NetworkAccess;
 
 namespace {
 
-// A socket on 127.0.0.1 that listens and never accepts (connects, then silence), or never listens (refused).
-class RawSocket {
-public:
-    explicit RawSocket(bool listening) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-            (listening && ::listen(_fd, 16) != 0) || ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            throw std::runtime_error("could not set up a local socket");
-        _port = ntohs(addr.sin_port);
-    }
-    ~RawSocket() { ::close(_fd); }
-    RawSocket(const RawSocket&) = delete;
-    RawSocket& operator=(const RawSocket&) = delete;
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-};
+using engine::testing::RawSocket;
 
 class NetworkAccessTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ::setenv("no_proxy", "127.0.0.1", 1); }
-
     NetworkAccessTest() {
-        _server.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
+        _server.Routes().Get("/", [this](const httplib::Request& req, httplib::Response& res) {
             if (req.method == "HEAD") ++heads;
             res.set_content("welcome", "text/html");
         });
-        _server.Get("/down", [this](const httplib::Request& req, httplib::Response& res) {
+        _server.Routes().Get("/down", [this](const httplib::Request& req, httplib::Response& res) {
             if (req.method == "HEAD") ++heads;
             res.status = 503;
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        if (_port <= 0) throw std::runtime_error("test server could not bind");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
+        _server.Start();
     }
-    ~NetworkAccessTest() override {
-        _server.stop();
-        _thread.join();
-    }
-
     std::string ServerUrl(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
+        return _server.Url(path);
     }
 
     // A probe as a scene would author it: its address and time-out are settings of the object.
@@ -116,9 +69,7 @@ protected:
     std::atomic<int> heads{0};
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    engine::testing::LocalHttpServer _server;
 };
 
 TEST_F(NetworkAccessTest, OneHeadRequestDecidesTheConnection) {
