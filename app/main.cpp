@@ -2,27 +2,30 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl_gl/SdlGlBackend.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/io/DataPath.h"
 #include "framework/RegisterTypes.h"
+#include "game/GameStartup.h"
 #include "game/RegisterTypes.h"
 #include "toolkit/RegisterTypes.h"
 #include "vendors/RegisterTypes.h"
-#include "framework/infrastructure/BootInstaller.h"
 
 namespace {
 
 struct Options {
-    bool headless = true;
+    bool headless = false;  // the game window unless asked
+    int width = 540, height = 960;
+    std::optional<std::string> screenshot;
     long long frames = -1;  // run until asked to quit
     std::optional<std::string> dataDir;
     bool help = false;
@@ -42,6 +45,18 @@ Options Parse(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--size") {
+            auto v = value();
+            auto number = [](std::string_view t, int& out) {
+                auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+                return ec == std::errc() && p == t.data() + t.size() && out > 0;
+            };
+            const auto x = v.find('x');
+            if (x == std::string_view::npos || !number(v.substr(0, x), o.width) || !number(v.substr(x + 1), o.height))
+                o.error = "--size takes WIDTHxHEIGHT, such as 540x960";
+        } else if (a == "--screenshot") {
+            auto v = value();
+            if (o.error.empty()) o.screenshot = std::string(v);
         } else if (a == "--frames") {
             auto v = value();
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
@@ -56,17 +71,34 @@ Options Parse(int argc, char** argv) {
         }
         if (!o.error.empty()) break;
     }
+    if (o.error.empty() && o.headless && o.screenshot) o.error = "--screenshot needs the window (leave out --headless)";
     return o;
 }
 
-// Builds the container of the whole run from the framework's service and module lists, on the process-wide
-// context. A failure is logged, and the game runs on without what the lists would have bound.
-void InstallProjectContext(engine::Runtime& runtime) {
-    try {
-        framework::BootInstaller::InstallProjectContext(engine::di::ProjectContext::Of(runtime));
-    } catch (const std::exception& e) {
-        engine::Debug::LogException(e);
+// The window, or no window with --headless. Null (and says why) when the window cannot open.
+std::unique_ptr<engine::backend::IBackend> OpenBackend(const Options& options) {
+    if (options.headless) return std::make_unique<engine::backend::HeadlessBackend>();
+    engine::backend::SdlGlOptions window;
+    window.window.width = options.width;
+    window.window.height = options.height;
+    std::string error;
+    auto backend = engine::backend::SdlGlBackend::Create(window, error);
+    if (!backend) std::fprintf(stderr, "alienhunt: %s\n", error.c_str());
+    return backend;
+}
+
+// Headless: a fixed number of 60 Hz frames; the window: real time until closed (or --frames N).
+int RunFrames(engine::Runtime& runtime, engine::backend::IBackend& backend, const Options& options) {
+    if (auto* window = dynamic_cast<engine::backend::SdlGlBackend*>(&backend)) {
+        const std::optional<std::filesystem::path> shot =
+            options.screenshot ? std::optional<std::filesystem::path>(*options.screenshot) : std::nullopt;
+        return window->Run(runtime, options.frames, shot);
     }
+    long long frames = options.frames < 0 ? 600 : options.frames;
+    std::fprintf(stderr, "alienhunt: running headless for %lld frames\n", frames);
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (long long i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Step(kFrame);
+    return 0;
 }
 
 }  // namespace
@@ -75,7 +107,7 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "alienhunt: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: alienhunt [--headless] [--frames N] [--data-dir DIR]\n");
+        std::fprintf(stderr, "usage: alienhunt [--headless] [--size WxH] [--frames N] [--screenshot FILE] [--data-dir DIR]\n");
         return options.help ? 0 : 2;
     }
 
@@ -92,15 +124,13 @@ int main(int argc, char** argv) {
     framework::RegisterTypes(registry);
     game::RegisterTypes(registry);
     engine::Runtime runtime;
-    auto backend = std::make_unique<engine::backend::HeadlessBackend>();
+    auto backend = OpenBackend(options);
+    if (!backend) return 1;
     backend->Attach(runtime);
-    InstallProjectContext(runtime);
+    game::StartGame(runtime);
 
-    long long frames = options.frames < 0 ? 600 : options.frames;
-    std::fprintf(stderr, "alienhunt: running headless for %lld frames\n", frames);
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (long long i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Step(kFrame);
+    const int code = RunFrames(runtime, *backend, options);
     runtime.SendApplicationQuit();
     backend->Detach(runtime);
-    return 0;
+    return code;
 }

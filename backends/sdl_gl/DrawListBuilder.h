@@ -1,0 +1,123 @@
+// DrawListBuilder.h — turns the runtime's rendering data into a DrawList, on the CPU, once per frame.
+//
+// Cameras draw in Camera::AllCameras() order, each in its pixel rect after its clear, seeing the layers of
+// its culling mask: meshes, skinned meshes (see SkinCache.h), sprites, particles, and the canvases it
+// renders (camera mode, world space). Screen-space overlay canvases draw last, over every camera.
+// Inside a camera, draws sort by render queue, then opaque ones front to back and blended ones back to
+// front (sprites by sorting order first); canvases by sorting order, then hierarchy order.
+//
+// Materials are read by shader name and properties (see ShaderNames.h): "_Color", "_BaseMap"/"_MainTex"
+// with offset and scale, "_StencilComp" and "_StencilRef", "_OutlineWidth", "_FillingValue", "_Progress" and
+// "_Scale". Stencil-mask materials are drawn into the stencil before any camera draws, so their mask
+// holds wherever their render queue puts them; the stencil is cleared once a frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl_gl/DrawList.h"
+#include "backends/sdl_gl/GlyphAtlas.h"
+#include "backends/sdl_gl/SkinCache.h"
+#include "backends/sdl_gl/TextureLibrary.h"
+#include "engine/render/Bounds.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class Image;
+class Material;
+class Runtime;
+class Sprite;
+class Text;
+class UiParticleEmitter;
+}  // namespace engine
+
+namespace engine::backend {
+
+class DrawListBuilder {
+public:
+    DrawListBuilder();
+
+    void Build(Runtime& runtime, DrawList& out);
+
+    TextureLibrary& Textures() { return _textures; }
+    GlyphAtlas& Glyphs() { return _glyphs; }
+
+    // What the last Build saw.
+    struct Stats {
+        int renderers = 0;  // world renderers and particle systems on active objects
+        int culled = 0;     // renderer-camera pairs outside the view or the culling mask
+        int graphics = 0;   // UI graphics drawn
+    };
+    const Stats& LastStats() const { return _stats; }
+
+    // What a material means to the GL renderer (exposed for tests).
+    MaterialState Resolve(const Material& material);
+
+private:
+    struct WorldItem {
+        enum class Kind : std::uint8_t { Mesh, Skinned, Sprite, Particles };
+        Kind kind;
+        const Component* component;
+        const Mesh* mesh = nullptr;
+        const SkinBinding* skin = nullptr;
+        int firstBone = 0;
+        int layer = 0;
+        int sortingOrder = 0;
+        int firstMaterial = 0;  // into _itemMaterials
+        int materialCount = 0;
+        int batch = -1;  // sprites: their quad batch
+        Bounds bounds;
+    };
+    // A run of UI batches drawn together: one root canvas, or a nested canvas that overrides sorting.
+    struct UiGroup {
+        const Canvas* root = nullptr;
+        int sortingOrder = 0;
+        int layer = 0;
+    };
+    struct UiBatchRef {
+        int batch;
+        int group;
+        std::uint32_t sequence;
+    };
+
+    void CollectWorld(GameObject& object, DrawList& out);
+    void AddCameraPass(const Camera& camera, DrawList& out);
+    void AddParticles(const WorldItem& item, const CameraPass& pass, float distance, DrawList& out);
+    void BuildCanvases(Runtime& runtime, DrawList& out);
+    void WalkUi(GameObject& object, float alpha, int group, float rasterScale, DrawList& out);
+    void EmitGraphic(Graphic& graphic, float alpha, int group, float rasterScale, DrawList& out);
+    void EmitImage(const Image& image, const RectTransform& rect, glm::vec4 color, int batch, DrawList& out);
+    void EmitText(const Text& text, const RectTransform& rect, glm::vec4 tint, float alpha, float rasterScale,
+                  int group, int material, DrawList& out);
+    void EmitUiParticles(const UiParticleEmitter& emitter, float alpha, int group, DrawList& out);
+    // The batch to append to: the last one when it is in the same group with the same look, else a new one.
+    int UiBatch(int group, int texture, int material, bool glyphs, DrawList& out);
+    int MaterialIndex(const Material* material, DrawList& out);
+    int SpriteTexture(const Sprite* sprite, glm::vec4& uvRect);
+    std::uint64_t Key(const MaterialState& m, int sortingOrder, float distance, float far) const;
+
+    TextureLibrary _textures;
+    GlyphAtlas _glyphs{_textures};
+    SkinCache _skins;
+    std::filesystem::path _assetsRoot;
+    Stats _stats;
+    long long _frames = 0;
+
+    std::vector<WorldItem> _world;
+    std::vector<const Material*> _itemMaterials;
+    std::unordered_map<const Material*, int> _materialIndex;
+    int _defaultMesh = 0, _defaultUi = 0, _defaultSprite = 0;
+    std::vector<UiGroup> _uiGroups;
+    std::vector<UiBatchRef> _uiBatches;
+    std::uint32_t _uiSequence = 0;
+    std::vector<const Canvas*> _canvases;
+};
+
+}  // namespace engine::backend

@@ -1,0 +1,585 @@
+#include "backends/sdl_gl/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backends/sdl_gl/SkinCache.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::backend {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aBones;
+layout(location = 4) in float aWeight;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform bool uSkinned;
+uniform mat4 uBones[48];
+uniform vec4 uUvTransform;
+uniform float uOutline;
+out vec3 vNormal;
+out vec2 vUv;
+out float vHeight;
+void main() {
+    mat4 m = uSkinned ? uBones[int(aBones.x)] * aWeight + uBones[int(aBones.y)] * (1.0 - aWeight) : uModel;
+    vec3 n = mat3(m) * aNormal;
+    vec4 clip = uViewProjection * (m * vec4(aPosition, 1.0));
+    if (uOutline > 0.0) {
+        vec2 d = (uViewProjection * vec4(n, 0.0)).xy;
+        if (dot(d, d) > 1e-10) clip.xy += normalize(d) * uOutline * clip.w * 2.0;
+    }
+    gl_Position = clip;
+    vNormal = n;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vHeight = aPosition.y;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in float vHeight;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uSun;
+uniform float uFilling;
+uniform vec2 uHeightRange;
+uniform bool uFlat;
+out vec4 oColor;
+void main() {
+    if (uFlat) { oColor = uColor; return; }
+    vec4 c = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    if (uLit) {
+        float len = length(vNormal);
+        float d = len > 1e-6 ? max(dot(vNormal / len, -uSun), 0.0) : 1.0;
+        c.rgb *= 0.45 + 0.55 * d;
+    }
+    if (uFilling >= 0.0) {
+        float h = (vHeight - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
+        if (h > uFilling) c.rgb *= 0.3;
+    }
+    oColor = c;
+}
+)";
+
+constexpr const char* kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* kQuadFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uGlyphs;
+uniform vec4 uColor;
+uniform float uProgress;
+uniform float uScale;
+uniform vec4 uViewport;
+out vec4 oColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    vec4 c = vColor * uColor;
+    if (uGlyphs) c.a *= t.r; else c *= t;
+    c.rgb = mix(c.rgb, c.rgb * 0.55, uProgress);
+    if (uScale >= 0.0) {
+        // An iris: at 0.5 the fade covers everything, at 0 it has opened past the corners.
+        vec2 p = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw - 0.5;
+        float aspect = uViewport.z / uViewport.w;
+        p.x *= aspect;
+        float r = length(p) / length(vec2(0.5 * aspect, 0.5));
+        if (r < 1.0 - 2.0 * uScale) discard;
+    }
+    oColor = c;
+}
+)";
+
+unsigned Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+GLenum StencilFunc(CompareFunction f) {
+    switch (f) {
+        case CompareFunction::Never: return GL_NEVER;
+        case CompareFunction::Less: return GL_LESS;
+        case CompareFunction::Equal: return GL_EQUAL;
+        case CompareFunction::LessEqual: return GL_LEQUAL;
+        case CompareFunction::Greater: return GL_GREATER;
+        case CompareFunction::NotEqual: return GL_NOTEQUAL;
+        case CompareFunction::GreaterEqual: return GL_GEQUAL;
+        default: return GL_ALWAYS;
+    }
+}
+
+const glm::vec3 kSun = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
+
+}  // namespace
+
+struct GlRenderer::Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+
+    Program(const char* vertex, const char* fragment) {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+        id = glCreateProgram();
+        glAttachShader(id, vs);
+        glAttachShader(id, fs);
+        glLinkProgram(id);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[2048] = {};
+            glGetProgramInfoLog(id, sizeof log, nullptr, log);
+            glDeleteProgram(id);
+            throw std::runtime_error(std::string("shader program does not link: ") + log);
+        }
+    }
+    ~Program() { glDeleteProgram(id); }
+    GLint operator[](const char* name) {
+        auto it = locations.find(name);
+        if (it == locations.end()) it = locations.emplace(name, glGetUniformLocation(id, name)).first;
+        return it->second;
+    }
+};
+
+struct GlRenderer::GpuMesh {
+    std::shared_ptr<detail::LifeToken> life;
+    const void* vertices = nullptr;  // what the copy was made from: a change of any of these means a new mesh
+    const void* indices = nullptr;
+    std::size_t vertexCount = 0, indexCount = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    std::uint64_t generation = 0;
+    glm::vec2 heightRange{0.0f};
+
+    ~GpuMesh() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+    }
+};
+
+struct GlRenderer::GpuSkin {
+    GLuint vao = 0, vbo = 0;
+    std::uint64_t meshGeneration = 0;
+    long long lastUsed = 0;
+    ~GpuSkin() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+    }
+};
+
+GlRenderer::GlRenderer() {
+    _meshProgram = std::make_unique<Program>(kMeshVertex, kMeshFragment);
+    _quadProgram = std::make_unique<Program>(kQuadVertex, kQuadFragment);
+
+    glGenVertexArrays(1, &_quadVao);
+    glGenBuffers(1, &_quadVbo);
+    glBindVertexArray(_quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    glBindVertexArray(0);
+
+    glGenSamplers(1, &_repeatSampler);
+    glGenSamplers(1, &_clampSampler);
+    for (GLuint s : {_repeatSampler, _clampSampler}) {
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint wrap = s == _repeatSampler ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+    }
+
+    _info.version = std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    _info.renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    EnsureTarget({1, 1});
+}
+
+GlRenderer::~GlRenderer() {
+    _meshes.clear();
+    _skins.clear();
+    for (const auto& t : _textures) glDeleteTextures(1, &t.id);
+    glDeleteSamplers(1, &_repeatSampler);
+    glDeleteSamplers(1, &_clampSampler);
+    glDeleteVertexArrays(1, &_quadVao);
+    glDeleteBuffers(1, &_quadVbo);
+    glDeleteFramebuffers(1, &_fbo);
+    glDeleteRenderbuffers(1, &_colorBuffer);
+    glDeleteRenderbuffers(1, &_depthStencilBuffer);
+}
+
+void GlRenderer::EnsureTarget(glm::ivec2 size) {
+    size = glm::max(size, glm::ivec2(1));
+    if (size == _size && _fbo) return;
+    _size = size;
+    if (!_fbo) {
+        glGenFramebuffers(1, &_fbo);
+        glGenRenderbuffers(1, &_colorBuffer);
+        glGenRenderbuffers(1, &_depthStencilBuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencilBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the frame target (colour with depth and stencil) is not supported");
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    _info.stencilBits = bits;
+    _info.supportsStencil = bits >= 8;
+}
+
+void GlRenderer::SyncTextures(TextureLibrary& textures) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    _textures.resize(static_cast<std::size_t>(textures.Count()));
+    _textureIds.resize(_textures.size());
+    for (std::size_t i = 0; i < _textures.size(); ++i) {
+        const TextureImage& image = textures.Image(static_cast<int>(i));
+        GpuTexture& t = _textures[i];
+        if (t.id && t.version == image.version) continue;
+        if (!t.id) glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        const bool coverage = image.channels == 1;
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
+                     coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        t.version = image.version;
+        _textureIds[i] = t.id;
+    }
+}
+
+GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
+    auto& slot = _meshes[&mesh];
+    const auto& v = mesh.Vertices();
+    const auto& idx = mesh.Indices();
+    if (slot && slot->life == mesh.LifeToken() && slot->vertices == v.data() && slot->indices == idx.data() &&
+        slot->vertexCount == v.size() && slot->indexCount == idx.size())
+        return slot.get();
+
+    static std::uint64_t generations = 0;
+    auto gpu = std::make_unique<GpuMesh>();
+    gpu->life = mesh.LifeToken();
+    gpu->vertices = v.data();
+    gpu->indices = idx.data();
+    gpu->vertexCount = v.size();
+    gpu->indexCount = idx.size();
+    gpu->generation = ++generations;
+    gpu->heightRange = {mesh.bounds().Min().y, mesh.bounds().Max().y};
+
+    struct Vertex {
+        glm::vec3 position, normal;
+        glm::vec2 uv;
+    };
+    std::vector<Vertex> data(v.size());
+    const auto& n = mesh.Normals();
+    const auto& uv = mesh.Uvs();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        data[i] = {v[i], i < n.size() ? n[i] : glm::vec3(0, 1, 0), i < uv.size() ? uv[i] : glm::vec2(0)};
+
+    glGenVertexArrays(1, &gpu->vao);
+    glGenBuffers(1, &gpu->vbo);
+    glGenBuffers(1, &gpu->ibo);
+    glBindVertexArray(gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+    slot = std::move(gpu);
+    return slot.get();
+}
+
+unsigned GlRenderer::SkinVao(const MeshDraw& draw, GpuMesh& mesh) {
+    auto& slot = _skins[draw.skin->Id()];
+    if (!slot || slot->meshGeneration != mesh.generation) {
+        slot = std::make_unique<GpuSkin>();
+        slot->meshGeneration = mesh.generation;
+        struct Influence {
+            std::uint8_t bones[2];
+            float weight;
+        };
+        const auto& bones = draw.skin->BoneIndices();
+        const auto& weights = draw.skin->Weights();
+        std::vector<Influence> data(weights.size());
+        for (std::size_t i = 0; i < data.size(); ++i) data[i] = {{bones[i * 2], bones[i * 2 + 1]}, weights[i]};
+
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vbo);
+        glBindVertexArray(slot->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+        const GLsizei stride = sizeof(glm::vec3) * 2 + sizeof(glm::vec2);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec3)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(glm::vec3) * 2));
+        glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Influence)), data.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Influence), reinterpret_cast<void*>(offsetof(Influence, bones)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(Influence), reinterpret_cast<void*>(offsetof(Influence, weight)));
+        glBindVertexArray(0);
+    }
+    slot->lastUsed = _frame;
+    return slot->vao;
+}
+
+void GlRenderer::ApplyStencil(const MaterialState& m) {
+    if (m.stencilCompare == CompareFunction::Disabled) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0x00);
+    glStencilFunc(StencilFunc(m.stencilCompare), m.stencilRef, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, bool maskOnly) {
+    GpuMesh* mesh = MeshFor(*draw.mesh);
+    if (mesh->indexCount == 0) return;
+    const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
+    Program& p = *_meshProgram;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    const bool skinned = draw.skin && draw.boneCount > 0;
+    glUniform1i(p["uSkinned"], skinned);
+    if (skinned)
+        glUniformMatrix4fv(p["uBones"], draw.boneCount, GL_FALSE, glm::value_ptr(list.bones[static_cast<std::size_t>(draw.firstBone)]));
+    else
+        glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniform4fv(p["uUvTransform"], 1, glm::value_ptr(m.uvTransform));
+    glUniform4fv(p["uColor"], 1, glm::value_ptr(m.color));
+    glUniform1i(p["uLit"], m.shader == ShaderKind::Lit);
+    glUniform3fv(p["uSun"], 1, glm::value_ptr(kSun));
+    glUniform1f(p["uFilling"], m.fillingValue);
+    glUniform2fv(p["uHeightRange"], 1, glm::value_ptr(mesh->heightRange));
+    glUniform1f(p["uOutline"], 0.0f);
+    glUniform1i(p["uFlat"], 0);
+    glUniform1i(p["uTexture"], 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _textureIds[static_cast<std::size_t>(m.texture)]);
+    glBindSampler(0, _repeatSampler);
+    glBindVertexArray(skinned ? SkinVao(draw, *mesh) : mesh->vao);
+    const auto count = static_cast<GLsizei>(mesh->indexCount);
+
+    if (maskOnly) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+        return;
+    }
+    ApplyStencil(m);
+    if (m.blend) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
+    if (m.outlineWidth > 0.0f) {
+        // The inflated back faces, in one colour, show round the body's edge.
+        glCullFace(GL_FRONT);
+        glUniform1f(p["uOutline"], m.outlineWidth);
+        glUniform1i(p["uFlat"], 1);
+        glUniform4fv(p["uColor"], 1, glm::value_ptr(m.outlineColor));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+        glCullFace(GL_BACK);
+    }
+}
+
+void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch) {
+    if (batch.vertexCount <= 0) return;
+    const MaterialState& m = list.materials[static_cast<std::size_t>(batch.material < 0 ? 0 : batch.material)];
+    Program& p = *_quadProgram;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    glUniform1i(p["uGlyphs"], batch.glyphs);
+    glUniform4fv(p["uColor"], 1, glm::value_ptr(batch.material < 0 ? glm::vec4(1.0f) : m.color));
+    glUniform1f(p["uProgress"], batch.material < 0 ? 0.0f : m.progress);
+    glUniform1f(p["uScale"], batch.material < 0 ? -1.0f : m.scale);
+    glUniform4f(p["uViewport"], static_cast<float>(pass.viewport.x), static_cast<float>(pass.viewport.y),
+                static_cast<float>(pass.viewport.z), static_cast<float>(pass.viewport.w));
+    glUniform1i(p["uTexture"], 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _textureIds[static_cast<std::size_t>(batch.texture)]);
+    glBindSampler(0, _clampSampler);
+    if (batch.material >= 0) ApplyStencil(m); else glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_quadVao);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    ++_drawCalls;
+}
+
+void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
+    ++_frame;
+    _drawCalls = 0;
+    EnsureTarget(list.screen);
+    SyncTextures(textures);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, _size.x, _size.y);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(QuadVertex)),
+                 list.vertices.empty() ? nullptr : list.vertices.data(), GL_STREAM_DRAW);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    glCullFace(GL_BACK);
+    glEnable(GL_SCISSOR_TEST);
+
+    // The masks first, so every camera tests the same mask whatever the queues.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (const CameraPass& pass : list.passes) {
+        if (pass.maskCount == 0) continue;
+        glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        for (int i = 0; i < pass.maskCount; ++i) {
+            const MeshDraw& draw = list.meshes[static_cast<std::size_t>(list.masks[static_cast<std::size_t>(pass.firstMask + i)])];
+            glStencilFunc(GL_ALWAYS, list.materials[static_cast<std::size_t>(draw.material)].stencilRef, 0xFF);
+            DrawMesh(list, pass, draw, true);
+        }
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0x00);
+
+    for (const CameraPass& pass : list.passes) {
+        glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        GLbitfield clear = 0;
+        if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
+            glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
+            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+        } else if (pass.clear == CameraClearFlags::Depth) {
+            clear = GL_DEPTH_BUFFER_BIT;
+        }
+        if (clear) {
+            glDepthMask(GL_TRUE);
+            glClear(clear);
+        }
+        if (pass.overlay) {
+            glDisable(GL_DEPTH_TEST);
+        } else {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        }
+        for (int i = 0; i < pass.commandCount; ++i) {
+            const DrawCommand& c = list.commands[static_cast<std::size_t>(pass.firstCommand + i)];
+            if (c.kind == DrawCommand::Kind::Mesh) {
+                glEnable(GL_CULL_FACE);
+                DrawMesh(list, pass, list.meshes[c.index], false);
+            } else {
+                glDisable(GL_CULL_FACE);
+                DrawQuads(list, pass, list.batches[c.index]);
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(0);
+    if (_frame % 300 == 0) Sweep();
+}
+
+void GlRenderer::Sweep() {
+    std::erase_if(_meshes, [](const auto& kv) { return !kv.second || !kv.second->life->alive; });
+    std::erase_if(_skins, [this](const auto& kv) { return kv.second->lastUsed + 300 < _frame; });
+}
+
+void GlRenderer::Present(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadPixels(int x, int y, int width, int height) const {
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (rows.empty()) return rows;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom row first.
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int r = 0; r < height / 2; ++r)
+        std::swap_ranges(rows.begin() + static_cast<std::ptrdiff_t>(r * stride),
+                         rows.begin() + static_cast<std::ptrdiff_t>((r + 1) * stride),
+                         rows.begin() + static_cast<std::ptrdiff_t>((height - 1 - r) * stride));
+    return rows;
+}
+
+glm::u8vec4 GlRenderer::ReadPixel(int x, int y) const {
+    const auto p = ReadPixels(x, y, 1, 1);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace engine::backend

@@ -1,0 +1,84 @@
+// GlRenderer.h — executes a DrawList with OpenGL 3.3 core, into its own frame target (colour plus a
+// depth-stencil buffer), which Present() copies to the window.
+//
+// A frame: the stencil is cleared; every camera's mask materials write the mask; then each camera pass
+// clears what its flags say (never the stencil) and draws its commands in order; the overlay UI comes
+// last. GPU copies of meshes, skins and textures are made on first use and dropped once their source is
+// gone. Needs a current GL context for its whole life.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "backends/sdl_gl/DrawList.h"
+#include "backends/sdl_gl/TextureLibrary.h"
+
+namespace engine::backend {
+
+struct GraphicsDeviceInfo {
+    std::string version;   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6"
+    std::string renderer;  // "llvmpipe (LLVM 15.0.6, 256 bits)"
+    int stencilBits = 0;   // of the frame target
+    bool supportsStencil = false;
+};
+
+class GlRenderer {
+public:
+    // Throws std::runtime_error when the context lacks what the renderer needs.
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Render(const DrawList& list, TextureLibrary& textures);
+    // Copies the last frame to the default framebuffer of `width` x `height` pixels.
+    void Present(int width, int height);
+
+    // The last frame's pixels, RGBA8; x and y from the bottom-left; rows top first.
+    std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) const;
+    glm::u8vec4 ReadPixel(int x, int y) const;
+    glm::ivec2 FrameSize() const { return _size; }
+
+    const GraphicsDeviceInfo& DeviceInfo() const { return _info; }
+    // Draw calls issued by the last Render.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    struct Program;
+    struct GpuMesh;
+    struct GpuSkin;
+    struct GpuTexture {
+        unsigned id = 0;
+        std::uint64_t version = 0;
+    };
+
+    void EnsureTarget(glm::ivec2 size);
+    void SyncTextures(TextureLibrary& textures);
+    GpuMesh* MeshFor(const Mesh& mesh);
+    unsigned SkinVao(const MeshDraw& draw, GpuMesh& mesh);
+    void DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, bool maskOnly);
+    void DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch);
+    void ApplyStencil(const MaterialState& m);
+    void Sweep();
+
+    std::unique_ptr<Program> _meshProgram;
+    std::unique_ptr<Program> _quadProgram;
+    unsigned _fbo = 0, _colorBuffer = 0, _depthStencilBuffer = 0;
+    glm::ivec2 _size{0};
+    unsigned _quadVao = 0, _quadVbo = 0;
+    unsigned _repeatSampler = 0, _clampSampler = 0;
+    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> _meshes;
+    std::unordered_map<std::uint64_t, std::unique_ptr<GpuSkin>> _skins;
+    std::vector<GpuTexture> _textures;
+    std::vector<unsigned> _textureIds;  // GL names by TextureLibrary index, for binding
+    GraphicsDeviceInfo _info;
+    long long _frame = 0;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine::backend

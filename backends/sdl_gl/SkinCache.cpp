@@ -1,0 +1,97 @@
+#include "backends/sdl_gl/SkinCache.h"
+
+#include <atomic>
+#include <limits>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace engine::backend {
+
+namespace {
+std::atomic<std::uint64_t> nextBindingId{1};
+}
+
+void SkinBinding::AppendBoneMatrices(const SkinnedMeshRenderer& renderer, std::vector<glm::mat4>& out) const {
+    const auto& bones = renderer.Bones();
+    for (std::size_t i = 0; i < _bindInverse.size(); ++i) {
+        const Transform* bone = bones[i].Get();
+        out.push_back(bone ? bone->LocalToWorldMatrix() * _bindInverse[i] : glm::mat4(0.0f));
+    }
+}
+
+bool SkinCache::Matches(const SkinBinding& b, const SkinnedMeshRenderer& r) {
+    if (b._mesh != r.sharedMesh() || b._vertexCount != r.sharedMesh()->VertexCount()) return false;
+    const auto& bones = r.Bones();
+    if (bones.size() != b._bones.size()) return false;
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].Get() != b._bones[i]) return false;
+    return true;
+}
+
+std::unique_ptr<SkinBinding> SkinCache::Bind(const SkinnedMeshRenderer& r) {
+    const Mesh* mesh = r.sharedMesh();
+    const auto& bones = r.Bones();
+    auto b = std::make_unique<SkinBinding>();
+    b->_id = nextBindingId++;
+    b->_mesh = mesh;
+    b->_vertexCount = mesh->VertexCount();
+    const glm::mat4& placement = r.GetTransform().LocalToWorldMatrix();
+
+    std::vector<glm::vec3> bonePositions;
+    for (const auto& ref : bones) {
+        const Transform* bone = ref.Get();
+        b->_bones.push_back(bone);
+        const glm::mat4& world = bone->LocalToWorldMatrix();
+        b->_bindInverse.push_back(glm::inverse(world) * placement);
+        bonePositions.emplace_back(world[3]);
+    }
+
+    const auto& vertices = mesh->Vertices();
+    b->_boneIndices.resize(vertices.size() * 2);
+    b->_weights.resize(vertices.size());
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        const glm::vec3 p(placement * glm::vec4(vertices[v], 1.0f));
+        float d0 = std::numeric_limits<float>::max(), d1 = d0;
+        std::size_t i0 = 0, i1 = 0;
+        for (std::size_t i = 0; i < bonePositions.size(); ++i) {
+            const float d = glm::distance(p, bonePositions[i]);
+            if (d < d0) {
+                d1 = d0, i1 = i0;
+                d0 = d, i0 = i;
+            } else if (d < d1) {
+                d1 = d, i1 = i;
+            }
+        }
+        if (bonePositions.size() < 2) i1 = i0, d1 = d0;
+        // Inverse-distance blend, sharpened so a vertex mostly follows its own bone.
+        const float w0 = d1 * d1, w1 = d0 * d0;
+        b->_boneIndices[v * 2] = static_cast<std::uint8_t>(i0);
+        b->_boneIndices[v * 2 + 1] = static_cast<std::uint8_t>(i1);
+        b->_weights[v] = w0 + w1 > 0.0f ? w0 / (w0 + w1) : 1.0f;
+    }
+    return b;
+}
+
+const SkinBinding* SkinCache::Get(const SkinnedMeshRenderer& r) {
+    const Mesh* mesh = r.sharedMesh();
+    const auto& bones = r.Bones();
+    if (!mesh || mesh->VertexCount() == 0 || bones.empty() || bones.size() > SkinBinding::kMaxBones) return nullptr;
+    for (const auto& bone : bones)
+        if (!bone) return nullptr;
+
+    auto it = _entries.find(&r);
+    if (it != _entries.end() && it->second.renderer.Get() == &r && Matches(*it->second.binding, r))
+        return it->second.binding.get();
+    Entry entry{Ref<SkinnedMeshRenderer>(const_cast<SkinnedMeshRenderer*>(&r)), Bind(r)};
+    const SkinBinding* binding = entry.binding.get();
+    _entries.insert_or_assign(&r, std::move(entry));
+    return binding;
+}
+
+void SkinCache::Sweep() {
+    std::erase_if(_entries, [](const auto& kv) { return !kv.second.renderer; });
+}
+
+}  // namespace engine::backend

@@ -1,0 +1,70 @@
+// SkinCache.h — how each skinned mesh follows its bones.
+//
+// Our meshes carry no bone weights, so a skinned renderer is bound to its skeleton as it stands when first
+// drawn (the bind pose): each vertex follows its two nearest bones, blended by distance. Every frame a bone
+// then moves its vertices by its motion since the bind pose. A renderer whose mesh or bone list changes is
+// bound again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class Mesh;
+class SkinnedMeshRenderer;
+class Transform;
+}  // namespace engine
+
+namespace engine::backend {
+
+class SkinBinding {
+public:
+    static constexpr int kMaxBones = 48;
+
+    std::uint64_t Id() const { return _id; }  // unique for the process, so GPU copies never mix up bindings
+    const Mesh* GetMesh() const { return _mesh; }
+    int BoneCount() const { return static_cast<int>(_bindInverse.size()); }
+    // Per vertex: the two bones (indices into the renderer's bone list) and the first one's weight.
+    const std::vector<std::uint8_t>& BoneIndices() const { return _boneIndices; }  // 2 per vertex
+    const std::vector<float>& Weights() const { return _weights; }               // 1 per vertex
+
+    // Appends one matrix per bone: mesh space to world space for the bones' current pose.
+    void AppendBoneMatrices(const SkinnedMeshRenderer& renderer, std::vector<glm::mat4>& out) const;
+
+private:
+    friend class SkinCache;
+    std::uint64_t _id = 0;
+    const Mesh* _mesh = nullptr;
+    std::size_t _vertexCount = 0;
+    std::vector<const Transform*> _bones;
+    std::vector<glm::mat4> _bindInverse;  // world to bone space at bind time, times the mesh's bind placement
+    std::vector<std::uint8_t> _boneIndices;
+    std::vector<float> _weights;
+};
+
+class SkinCache {
+public:
+    // The binding for a renderer with a mesh and 1..kMaxBones live bones; null otherwise (drawn rigidly).
+    const SkinBinding* Get(const SkinnedMeshRenderer& renderer);
+    // Forgets the bindings of renderers that are gone.
+    void Sweep();
+    std::size_t Size() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        Ref<SkinnedMeshRenderer> renderer;
+        std::unique_ptr<SkinBinding> binding;
+    };
+    static bool Matches(const SkinBinding& b, const SkinnedMeshRenderer& r);
+    static std::unique_ptr<SkinBinding> Bind(const SkinnedMeshRenderer& r);
+
+    std::unordered_map<const SkinnedMeshRenderer*, Entry> _entries;
+};
+
+}  // namespace engine::backend

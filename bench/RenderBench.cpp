@@ -1,0 +1,185 @@
+// The window's cost for a full level at 540 x 960: building a frame's draw list (CPU only, no window
+// needed) and a whole frame drawn by OpenGL (needs a display; run under `xvfb-run -a` for Mesa's software
+// renderer).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl_gl/DrawListBuilder.h"
+#include "backends/sdl_gl/SdlGlBackend.h"
+#include "backends/sdl_gl/ShaderNames.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace engine;
+
+// A level as the game's scenes build one: a street of 160 props, 24 humanoids (a skinned body and five
+// limbs for each of the two skins, on their own six-bone skeletons), the scanner in the hand with its
+// screen, two particle systems, and the HUD: 40 images and 12 texts on a scaled overlay canvas.
+// About 480 draws.
+struct Level {
+    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>();
+    std::vector<std::unique_ptr<Material>> materials;
+
+    Material& NewMaterial(glm::vec4 color, std::string shader = "Standard") {
+        materials.push_back(std::make_unique<Material>(std::move(shader)));
+        materials.back()->SetColor(color);
+        return *materials.back();
+    }
+    GameObject& Part(const char* primitive, Transform* parent, glm::vec3 local, glm::vec3 scale, Material& m) {
+        GameObject& o = GameObject::Create(*runtime, primitive, parent);
+        o.GetTransform().SetLocalPosition(local);
+        o.GetTransform().SetLocalScale(scale);
+        o.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin(primitive));
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(&m);
+        return o;
+    }
+    void Skin(Transform& root, Material& m) {
+        std::vector<Ref<Transform>> bones;
+        Transform* parent = &root;
+        for (int b = 0; b < 6; ++b) {
+            GameObject& bone = GameObject::Create(*runtime, "Bone" + std::to_string(b), parent);
+            bone.GetTransform().SetLocalPosition({0, b == 0 ? 0.2f : 0.3f, 0});
+            bones.emplace_back(&bone.GetTransform());
+            parent = &bone.GetTransform();
+        }
+        GameObject& body = GameObject::Create(*runtime, "Body", &root);
+        body.GetTransform().SetLocalPosition({0, 1, 0});
+        auto& skinned = body.AddComponent<SkinnedMeshRenderer>();
+        skinned.SetSharedMesh(Mesh::Builtin("Capsule"));
+        skinned.SetBones(bones);
+        skinned.SetSharedMaterial(&m);
+        Part("Sphere", &root, {0, 2.2f, 0}, glm::vec3(0.45f), m);
+        for (float side : {-1.0f, 1.0f}) {
+            Part("Capsule", &root, {side * 0.45f, 1.2f, 0}, {0.18f, 0.4f, 0.18f}, m);
+            Part("Capsule", &root, {side * 0.18f, 0.35f, 0}, {0.2f, 0.4f, 0.2f}, m);
+        }
+    }
+
+    Level() {
+        runtime->GetLogger().SetEcho(false);
+        runtime->CreateScene("Level", 1);
+        runtime->GetScreen().width = 540;
+        runtime->GetScreen().height = 960;
+
+        GameObject& cameraObject = GameObject::Create(*runtime, "Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.GetTransform().SetPosition({0, 1.7f, -8});
+        cameraObject.GetTransform().LookAt({0, 1.2f, 0});
+        cameraObject.AddComponent<Camera>().SetClearFlags(CameraClearFlags::Skybox);
+
+        Material& ground = NewMaterial({0.4f, 0.42f, 0.4f, 1});
+        Part("Plane", nullptr, {0, 0, 10}, {4, 1, 4}, ground);
+        Material& wall = NewMaterial({0.7f, 0.6f, 0.5f, 1});
+        for (int i = 0; i < 160; ++i) {
+            const float side = i % 2 ? -1.0f : 1.0f;
+            Part(i % 3 ? "Cube" : "Cylinder", nullptr, {side * (5.0f + static_cast<float>(i % 4)), 1, static_cast<float>(i / 2) * 0.8f},
+                 {1, 2, 1}, wall);
+        }
+        for (int i = 0; i < 24; ++i) {
+            GameObject& humanoid = GameObject::Create(*runtime, "Humanoid" + std::to_string(i));
+            humanoid.GetTransform().SetPosition({static_cast<float>(i % 6) * 1.4f - 3.5f, 0, static_cast<float>(i / 6) * 3.0f});
+            Material& outer = NewMaterial({0.9f, 0.68f, 0.52f, 1});
+            outer.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+            Material& inner = NewMaterial(i % 4 ? glm::vec4(0.9f, 0.68f, 0.52f, 1) : glm::vec4(0.2f, 0.85f, 0.25f, 1));
+            inner.SetInt("_StencilComp", static_cast<int>(CompareFunction::Equal));
+            Skin(humanoid.GetTransform(), outer);
+            Skin(humanoid.GetTransform(), inner);
+        }
+
+        // The scanner in the hand, its screen on.
+        Transform& hand = cameraObject.GetTransform();
+        Part("Cube", &hand, {0.25f, -0.35f, 1.2f}, {0.35f, 0.5f, 0.08f}, NewMaterial({0.2f, 0.2f, 0.25f, 1}));
+        Material& mask = NewMaterial(glm::vec4(1), std::string(backend::shader_names::kStencilMask));
+        Material& glass = NewMaterial({0.6f, 0.8f, 1.0f, 0.15f}, "Unlit/Transparent");
+        glass.SetRenderQueue(RenderQueue::Overlay);
+        GameObject& screen = Part("Quad", &hand, {0.25f, -0.3f, 1.15f}, {0.3f, 0.4f, 1}, mask);
+        screen.GetComponent<MeshRenderer>()->SetSharedMaterials({&mask, &glass});
+        for (int i = 0; i < 2; ++i) {
+            GameObject& sparks = GameObject::Create(*runtime, "Sparks");
+            sparks.GetTransform().SetPosition({static_cast<float>(i) * 2.0f - 1.0f, 1.5f, 2});
+            sparks.AddComponent<ParticleSystem>().Emit(60);
+        }
+
+        GameObject& canvasObject = GameObject::Create(*runtime, "HUD");
+        canvasObject.AddComponent<RectTransform>();
+        auto& scaler = canvasObject.AddComponent<CanvasScaler>();
+        scaler.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080, 1920});
+        Transform& hud = canvasObject.AddComponent<Canvas>().GetTransform();
+        for (int i = 0; i < 40; ++i) {
+            GameObject& icon = GameObject::Create(*runtime, "Icon", &hud);
+            auto& rt = icon.AddComponent<RectTransform>();
+            rt.SetSizeDelta({60, 60});
+            rt.SetAnchoredPosition({static_cast<float>(i % 10) * 90.0f - 400.0f, 800.0f - static_cast<float>(i / 10) * 90.0f});
+            icon.AddComponent<Image>().SetColor({1, 1, 1, 0.8f});
+        }
+        for (int i = 0; i < 12; ++i) {
+            GameObject& label = GameObject::Create(*runtime, "Label", &hud);
+            auto& rt = label.AddComponent<RectTransform>();
+            rt.SetSizeDelta({500, 60});
+            rt.SetAnchoredPosition({0, -200.0f - static_cast<float>(i) * 70.0f});
+            label.AddComponent<Text>().SetText("Coins 1,250  <color=#FFD700>Level " + std::to_string(i + 1) + "</color>");
+        }
+        runtime->Step(1.0f / 60.0f);
+    }
+};
+
+void BM_DrawListBuild_FullLevel(benchmark::State& state) {
+    Level level;
+    backend::DrawListBuilder builder;
+    backend::DrawList list;
+    builder.Build(*level.runtime, list);  // first sight: skins bound, glyphs rasterized
+    for (auto _ : state) {
+        builder.Build(*level.runtime, list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+    state.counters["draws"] = static_cast<double>(list.DrawCount());
+    state.counters["renderers"] = builder.LastStats().renderers;
+}
+BENCHMARK(BM_DrawListBuild_FullLevel)->Unit(benchmark::kMicrosecond);
+
+// A whole frame in the window: the runtime's step, the draw list, OpenGL, and reading one pixel back so
+// the GPU's work is inside the measurement.
+void BM_WindowFrame_FullLevel(benchmark::State& state) {
+    backend::SdlGlOptions options;
+    options.window.hidden = true;
+    options.audio = false;
+    std::string error;
+    auto window = backend::SdlGlBackend::Create(options, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Level level;
+    window->Attach(*level.runtime);
+    level.runtime->Step(1.0f / 60.0f);
+    for (auto _ : state) {
+        level.runtime->Step(1.0f / 144.0f);
+        benchmark::DoNotOptimize(window->Renderer().ReadPixel(270, 480));
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = window->Renderer().DrawCalls();
+    window->Detach(*level.runtime);
+}
+BENCHMARK(BM_WindowFrame_FullLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
