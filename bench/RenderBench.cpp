@@ -3,7 +3,6 @@
 // renderer).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,5 +180,27 @@ void BM_WindowFrame_FullLevel(benchmark::State& state) {
     window->Detach(*level.runtime);
 }
 BENCHMARK(BM_WindowFrame_FullLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// OpenGL alone: a prepared draw list drawn and read back.
+void BM_GlRender_FullLevel(benchmark::State& state) {
+    backend::SdlGlOptions options;
+    options.window.hidden = true;
+    options.audio = false;
+    std::string error;
+    auto window = backend::SdlGlBackend::Create(options, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Level level;
+    backend::DrawList list;
+    window->Builder().Build(*level.runtime, list);
+    window->Renderer().Render(list, window->Builder().Textures());
+    for (auto _ : state) {
+        window->Renderer().Render(list, window->Builder().Textures());
+        benchmark::DoNotOptimize(window->Renderer().ReadPixel(270, 480));
+    }
+}
+BENCHMARK(BM_GlRender_FullLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

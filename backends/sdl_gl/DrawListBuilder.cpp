@@ -57,6 +57,23 @@ bool Visible(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
     return true;
 }
 
+// The pixel rectangle (min x, min y, max x, max y) a box covers; the whole viewport when it reaches behind
+// the camera.
+glm::vec4 PixelBox(const glm::mat4& viewProjection, glm::ivec4 viewport, const Bounds& b) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec4 clip = viewProjection * glm::vec4(corner, 1.0f);
+        if (clip.w <= 1e-4f) return glm::vec4(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        const glm::vec2 px = glm::vec2(viewport.x, viewport.y) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
+        lo = glm::min(lo, px), hi = glm::max(hi, px);
+    }
+    return {lo, hi};
+}
+
+bool Overlaps(glm::vec4 a, glm::vec4 b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
+
 float PropertyNumber(const MaterialProperty& p) {
     if (auto* f = std::get_if<float>(&p.value)) return *f;
     if (auto* i = std::get_if<int>(&p.value)) return static_cast<float>(*i);
@@ -123,6 +140,11 @@ MaterialState DrawListBuilder::Resolve(const Material& material) {
     if (shader == shader_names::kStencilMask) {
         s.shader = ShaderKind::StencilMask;
         s.writesMask = true;
+    } else if (shader == shader_names::kScannerScreen) {
+        s.shader = ShaderKind::Unlit;
+        s.writesMask = true;
+    } else if (shader == shader_names::kOuterSkin) {
+        s.stencilCompare = CompareFunction::NotEqual;
     } else if (shader_names::IsUnlit(shader)) {
         s.shader = ShaderKind::Unlit;
     }
@@ -218,14 +240,15 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     ui.blend = true;
     _defaultUi = static_cast<int>(out.materials.size());
     out.materials.push_back(ui);
-    _defaultSprite = _defaultUi;
 
     for (const auto& scene : runtime.Scenes())
         if (scene->IsLoaded())
             for (const auto& root : scene->RootObjects()) CollectWorld(*root, out);
 
     BuildCanvases(runtime, out);
-    for (const Camera* camera : Camera::AllCameras()) AddCameraPass(*camera, out);
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    FindMasks(cameras, out);
+    for (const Camera* camera : cameras) AddCameraPass(*camera, out);
 
     // The overlay canvases, over every camera.
     bool anyOverlay = false;
@@ -264,7 +287,8 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
         WorldItem item{};
         item.component = &component;
         item.layer = object.Layer();
-        const glm::mat4& world = object.GetTransform().LocalToWorldMatrix();
+        item.model = &object.GetTransform().LocalToWorldMatrix();
+        const glm::mat4& world = *item.model;
         if (Is<MeshRenderer>(component)) {
             const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
             if (!mesh || mesh->TriangleCount() == 0) continue;
@@ -277,6 +301,7 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
             if (!mesh || mesh->TriangleCount() == 0) continue;
             item.kind = WorldItem::Kind::Skinned;
             item.mesh = mesh;
+            if (const Transform* root = skinned.RootBone()) item.model = &root->LocalToWorldMatrix();  // places the mesh
             item.skin = _skins.Get(skinned);
             item.bounds = skinned.bounds();
             if (item.skin) {
@@ -321,6 +346,31 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
     for (const auto& child : object.Children()) CollectWorld(*child, out);
 }
 
+void DrawListBuilder::FindMasks(const std::vector<Camera*>& cameras, DrawList& out) {
+    _maskRect = glm::vec4(1e30f, 1e30f, -1e30f, -1e30f);
+    _anyMask = false;
+    for (const WorldItem& item : _world)
+        for (int i = 0; i < item.materialCount; ++i) {
+            const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
+            if (!out.materials[static_cast<std::size_t>(material)].writesMask) continue;
+            for (const Camera* camera : cameras) {
+                if (!(camera->CullingMask() & (1 << (item.layer & 31)))) continue;
+                const CameraView view = camera->View();
+                const glm::ivec4 viewport(glm::round(PixelRect(view)));
+                const glm::vec4 box = PixelBox(ProjectionMatrix(view) * ViewMatrix(view), viewport, item.bounds);
+                _maskRect = glm::vec4(glm::min(glm::vec2(_maskRect), glm::vec2(box)), glm::max(glm::vec2(_maskRect.z, _maskRect.w), glm::vec2(box.z, box.w)));
+                _anyMask = true;
+            }
+        }
+    _maskRect += glm::vec4(-2, -2, 2, 2);
+}
+
+bool DrawListBuilder::MaskHides(const MaterialState& m, const CameraPass& pass, const Bounds& bounds) const {
+    // Drawn only where the mask is, and the stencil holds 0 elsewhere: skip what lies outside every mask.
+    if (m.stencilCompare != CompareFunction::Equal || m.stencilRef == 0) return false;
+    return !_anyMask || !Overlaps(PixelBox(pass.viewProjection, pass.viewport, bounds), _maskRect);
+}
+
 void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
     const CameraView view = camera.View();
     const glm::vec4 rect = PixelRect(view);
@@ -336,6 +386,11 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
     pass.up = view.rotation * glm::vec3(0, 1, 0);
     const glm::vec3 forward = view.rotation * glm::vec3(0, 0, 1);
     const float far = camera.FarClipPlane();
+    const float near = std::max(camera.NearClipPlane(), 1e-3f);
+    // Screen pixels per world unit at distance 1 (perspective) or anywhere (orthographic).
+    const float pixelsPerUnit = camera.Orthographic()
+                                    ? rect.w / std::max(2.0f * camera.OrthographicSize(), 1e-3f)
+                                    : rect.w / (2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
     const auto planes = FrustumPlanes(pass.viewProjection);
     const int mask = camera.CullingMask();
     pass.firstCommand = static_cast<int>(out.commands.size());
@@ -355,7 +410,7 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
             const int material = item.materialCount && _itemMaterials[static_cast<std::size_t>(item.firstMaterial)]
                                      ? MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial)], out)
-                                     : _defaultSprite;
+                                     : _defaultUi;
             if (item.batch < 0) {  // built once, shared by every camera
                 glm::vec4 uv;
                 const Sprite& s = *sprite.GetSprite();
@@ -375,21 +430,28 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
                 out.batches.push_back(batch);
             }
             MaterialState state = out.materials[static_cast<std::size_t>(material)];
-            if (material == _defaultSprite) state.queue = RenderQueue::Transparent;
+            if (material == _defaultUi) state.queue = RenderQueue::Transparent;
             state.blend = true;
             out.commands.push_back({Key(state, item.sortingOrder, distance, far), static_cast<std::uint32_t>(item.batch),
                                     DrawCommand::Kind::Quads});
             continue;
         }
+        const float size = 2.0f * glm::length(item.bounds.extents) * pixelsPerUnit /
+                           (camera.Orthographic() ? 1.0f : std::max(distance, near));
+        const Mesh* drawn = _lods.Pick(item.mesh, size);
         for (int i = 0; i < item.materialCount; ++i) {
             const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
             const MaterialState& state = out.materials[static_cast<std::size_t>(material)];
+            if (MaskHides(state, pass, item.bounds)) {
+                ++_stats.culled;
+                continue;
+            }
             MeshDraw draw;
-            draw.mesh = item.mesh;
+            draw.mesh = drawn;
             draw.skin = item.skin;
             draw.firstBone = item.firstBone;
             draw.boneCount = item.skin ? item.skin->BoneCount() : 0;
-            draw.model = item.component->GetTransform().LocalToWorldMatrix();
+            draw.model = *item.model;
             draw.material = material;
             draw.layer = item.layer;
             const auto index = static_cast<std::uint32_t>(out.meshes.size());

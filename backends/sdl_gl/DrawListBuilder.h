@@ -19,6 +19,7 @@
 
 #include "backends/sdl_gl/DrawList.h"
 #include "backends/sdl_gl/GlyphAtlas.h"
+#include "backends/sdl_gl/PrimitiveLods.h"
 #include "backends/sdl_gl/SkinCache.h"
 #include "backends/sdl_gl/TextureLibrary.h"
 #include "engine/render/Bounds.h"
@@ -52,7 +53,7 @@ public:
     // What the last Build saw.
     struct Stats {
         int renderers = 0;  // world renderers and particle systems on active objects
-        int culled = 0;     // renderer-camera pairs outside the view or the culling mask
+        int culled = 0;     // draws left out: outside the view, the culling mask or the stencil mask
         int graphics = 0;   // UI graphics drawn
     };
     const Stats& LastStats() const { return _stats; }
@@ -65,6 +66,7 @@ private:
         enum class Kind : std::uint8_t { Mesh, Skinned, Sprite, Particles };
         Kind kind;
         const Component* component;
+        const glm::mat4* model = nullptr;  // where the mesh is placed
         const Mesh* mesh = nullptr;
         const SkinBinding* skin = nullptr;
         int firstBone = 0;
@@ -88,6 +90,8 @@ private:
     };
 
     void CollectWorld(GameObject& object, DrawList& out);
+    void FindMasks(const std::vector<Camera*>& cameras, DrawList& out);
+    bool MaskHides(const MaterialState& m, const CameraPass& pass, const Bounds& bounds) const;
     void AddCameraPass(const Camera& camera, DrawList& out);
     void AddParticles(const WorldItem& item, const CameraPass& pass, float distance, DrawList& out);
     void BuildCanvases(Runtime& runtime, DrawList& out);
@@ -106,6 +110,9 @@ private:
     TextureLibrary _textures;
     GlyphAtlas _glyphs{_textures};
     SkinCache _skins;
+    PrimitiveLods _lods;
+    glm::vec4 _maskRect{0.0f};  // pixels covered by this frame's stencil masks (min x, min y, max x, max y)
+    bool _anyMask = false;
     std::filesystem::path _assetsRoot;
     Stats _stats;
     long long _frames = 0;
@@ -113,7 +120,7 @@ private:
     std::vector<WorldItem> _world;
     std::vector<const Material*> _itemMaterials;
     std::unordered_map<const Material*, int> _materialIndex;
-    int _defaultMesh = 0, _defaultUi = 0, _defaultSprite = 0;
+    int _defaultMesh = 0, _defaultUi = 0;  // materials for renderers without one, and for UI and sprites
     std::vector<UiGroup> _uiGroups;
     std::vector<UiBatchRef> _uiBatches;
     std::uint32_t _uiSequence = 0;

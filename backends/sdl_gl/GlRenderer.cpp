@@ -148,7 +148,12 @@ const glm::vec3 kSun = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
 
 struct GlRenderer::Program {
     GLuint id = 0;
-    std::unordered_map<std::string, GLint> locations;
+    // Looked up once per name; the names are string literals, so their addresses are the keys.
+    std::vector<std::pair<const char*, GLint>> locations;
+    // What is set now, so a run of draws in one pass and material sends only what changes.
+    const CameraPass* pass = nullptr;
+    long long frame = -1;
+    int material = -1;
 
     Program(const char* vertex, const char* fragment) {
         const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
@@ -170,9 +175,10 @@ struct GlRenderer::Program {
     }
     ~Program() { glDeleteProgram(id); }
     GLint operator[](const char* name) {
-        auto it = locations.find(name);
-        if (it == locations.end()) it = locations.emplace(name, glGetUniformLocation(id, name)).first;
-        return it->second;
+        for (const auto& [key, location] : locations)
+            if (key == name) return location;
+        locations.emplace_back(name, glGetUniformLocation(id, name));
+        return locations.back().second;
     }
 };
 
@@ -205,6 +211,12 @@ struct GlRenderer::GpuSkin {
 GlRenderer::GlRenderer() {
     _meshProgram = std::make_unique<Program>(kMeshVertex, kMeshFragment);
     _quadProgram = std::make_unique<Program>(kQuadVertex, kQuadFragment);
+    glUseProgram(_quadProgram->id);
+    glUniform1i((*_quadProgram)["uTexture"], 0);
+    glUseProgram(_meshProgram->id);
+    glUniform1i((*_meshProgram)["uTexture"], 0);
+    glUniform3fv((*_meshProgram)["uSun"], 1, glm::value_ptr(kSun));
+    glUseProgram(0);
 
     glGenVertexArrays(1, &_quadVao);
     glGenBuffers(1, &_quadVbo);
@@ -338,7 +350,7 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
 }
 
 unsigned GlRenderer::SkinVao(const MeshDraw& draw, GpuMesh& mesh) {
-    auto& slot = _skins[draw.skin->Id()];
+    auto& slot = _skins[{draw.skin->Id(), draw.mesh}];
     if (!slot || slot->meshGeneration != mesh.generation) {
         slot = std::make_unique<GpuSkin>();
         slot->meshGeneration = mesh.generation;
@@ -346,8 +358,9 @@ unsigned GlRenderer::SkinVao(const MeshDraw& draw, GpuMesh& mesh) {
             std::uint8_t bones[2];
             float weight;
         };
-        const auto& bones = draw.skin->BoneIndices();
-        const auto& weights = draw.skin->Weights();
+        const SkinBinding::Influences& influences = draw.skin->For(*draw.mesh);
+        const auto& bones = influences.bones;
+        const auto& weights = influences.weights;
         std::vector<Influence> data(weights.size());
         for (std::size_t i = 0; i < data.size(); ++i) data[i] = {{bones[i * 2], bones[i * 2 + 1]}, weights[i]};
 
@@ -387,31 +400,54 @@ void GlRenderer::ApplyStencil(const MaterialState& m) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+void GlRenderer::Use(Program& p, const CameraPass& pass) {
+    if (_current != &p) {
+        glUseProgram(p.id);
+        _current = &p;
+    }
+    if (p.pass != &pass || p.frame != _frame) {
+        glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+        p.pass = &pass;
+        p.frame = _frame;
+        p.material = -1;
+    }
+}
+
+void GlRenderer::BindTexture(int texture, unsigned sampler) {
+    const unsigned id = _textureIds[static_cast<std::size_t>(texture)];
+    if (id != _boundTexture) {
+        glBindTexture(GL_TEXTURE_2D, id);
+        _boundTexture = id;
+    }
+    if (sampler != _boundSampler) {
+        glBindSampler(0, sampler);
+        _boundSampler = sampler;
+    }
+}
+
 void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, bool maskOnly) {
     GpuMesh* mesh = MeshFor(*draw.mesh);
     if (mesh->indexCount == 0) return;
     const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
     Program& p = *_meshProgram;
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    Use(p, pass);
     const bool skinned = draw.skin && draw.boneCount > 0;
     glUniform1i(p["uSkinned"], skinned);
     if (skinned)
         glUniformMatrix4fv(p["uBones"], draw.boneCount, GL_FALSE, glm::value_ptr(list.bones[static_cast<std::size_t>(draw.firstBone)]));
     else
         glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniform4fv(p["uUvTransform"], 1, glm::value_ptr(m.uvTransform));
-    glUniform4fv(p["uColor"], 1, glm::value_ptr(m.color));
-    glUniform1i(p["uLit"], m.shader == ShaderKind::Lit);
-    glUniform3fv(p["uSun"], 1, glm::value_ptr(kSun));
-    glUniform1f(p["uFilling"], m.fillingValue);
     glUniform2fv(p["uHeightRange"], 1, glm::value_ptr(mesh->heightRange));
-    glUniform1f(p["uOutline"], 0.0f);
-    glUniform1i(p["uFlat"], 0);
-    glUniform1i(p["uTexture"], 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textureIds[static_cast<std::size_t>(m.texture)]);
-    glBindSampler(0, _repeatSampler);
+    if (p.material != draw.material) {
+        glUniform4fv(p["uUvTransform"], 1, glm::value_ptr(m.uvTransform));
+        glUniform4fv(p["uColor"], 1, glm::value_ptr(m.color));
+        glUniform1i(p["uLit"], m.shader == ShaderKind::Lit);
+        glUniform1f(p["uFilling"], m.fillingValue);
+        glUniform1f(p["uOutline"], 0.0f);
+        glUniform1i(p["uFlat"], 0);
+        p.material = draw.material;
+    }
+    BindTexture(m.texture, _repeatSampler);
     glBindVertexArray(skinned ? SkinVao(draw, *mesh) : mesh->vao);
     const auto count = static_cast<GLsizei>(mesh->indexCount);
 
@@ -439,26 +475,26 @@ void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const Me
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
         glCullFace(GL_BACK);
+        p.material = -1;
     }
 }
 
 void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch) {
     if (batch.vertexCount <= 0) return;
-    const MaterialState& m = list.materials[static_cast<std::size_t>(batch.material < 0 ? 0 : batch.material)];
+    const MaterialState& m = list.materials[static_cast<std::size_t>(batch.material)];
     Program& p = *_quadProgram;
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    Use(p, pass);
     glUniform1i(p["uGlyphs"], batch.glyphs);
-    glUniform4fv(p["uColor"], 1, glm::value_ptr(batch.material < 0 ? glm::vec4(1.0f) : m.color));
-    glUniform1f(p["uProgress"], batch.material < 0 ? 0.0f : m.progress);
-    glUniform1f(p["uScale"], batch.material < 0 ? -1.0f : m.scale);
-    glUniform4f(p["uViewport"], static_cast<float>(pass.viewport.x), static_cast<float>(pass.viewport.y),
-                static_cast<float>(pass.viewport.z), static_cast<float>(pass.viewport.w));
-    glUniform1i(p["uTexture"], 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textureIds[static_cast<std::size_t>(batch.texture)]);
-    glBindSampler(0, _clampSampler);
-    if (batch.material >= 0) ApplyStencil(m); else glDisable(GL_STENCIL_TEST);
+    if (p.material != batch.material) {
+        glUniform4fv(p["uColor"], 1, glm::value_ptr(m.color));
+        glUniform1f(p["uProgress"], m.progress);
+        glUniform1f(p["uScale"], m.scale);
+        glUniform4f(p["uViewport"], static_cast<float>(pass.viewport.x), static_cast<float>(pass.viewport.y),
+                    static_cast<float>(pass.viewport.z), static_cast<float>(pass.viewport.w));
+        p.material = batch.material;
+    }
+    BindTexture(batch.texture, _clampSampler);
+    ApplyStencil(m);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_quadVao);
@@ -469,6 +505,11 @@ void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const Q
 void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     ++_frame;
     _drawCalls = 0;
+    _current = nullptr;
+    _boundTexture = _boundSampler = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindSampler(0, 0);
     EnsureTarget(list.screen);
     SyncTextures(textures);
 

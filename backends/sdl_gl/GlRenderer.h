@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,8 @@ private:
     void DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, bool maskOnly);
     void DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch);
     void ApplyStencil(const MaterialState& m);
+    void Use(Program& program, const CameraPass& pass);
+    void BindTexture(int texture, unsigned sampler);
     void Sweep();
 
     std::unique_ptr<Program> _meshProgram;
@@ -73,11 +76,13 @@ private:
     unsigned _quadVao = 0, _quadVbo = 0;
     unsigned _repeatSampler = 0, _clampSampler = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> _meshes;
-    std::unordered_map<std::uint64_t, std::unique_ptr<GpuSkin>> _skins;
+    std::map<std::pair<std::uint64_t, const Mesh*>, std::unique_ptr<GpuSkin>> _skins;  // binding, drawn mesh
     std::vector<GpuTexture> _textures;
     std::vector<unsigned> _textureIds;  // GL names by TextureLibrary index, for binding
     GraphicsDeviceInfo _info;
     long long _frame = 0;
+    Program* _current = nullptr;
+    unsigned _boundTexture = 0, _boundSampler = 0;
     int _drawCalls = 0;
 };
 

@@ -52,6 +52,7 @@ bool SdlGlBackend::Attach(Runtime& runtime) {
     _inputHook = runtime.AddPhaseHook(FramePhase::Input, [this] { PumpEvents(); });
     _renderHook = runtime.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
     const GraphicsDeviceInfo& info = DeviceInfo();
+    runtime.GetGraphicsDevice() = GraphicsDevice{info.version, info.supportsStencil};
     Debug::Log("Graphics device: " + info.version + " on " + info.renderer + ", stencil " +
                std::to_string(info.stencilBits) + " bits");
     return true;

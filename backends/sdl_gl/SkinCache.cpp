@@ -32,31 +32,35 @@ bool SkinCache::Matches(const SkinBinding& b, const SkinnedMeshRenderer& r) {
 
 std::unique_ptr<SkinBinding> SkinCache::Bind(const SkinnedMeshRenderer& r) {
     const Mesh* mesh = r.sharedMesh();
-    const auto& bones = r.Bones();
     auto b = std::make_unique<SkinBinding>();
     b->_id = nextBindingId++;
     b->_mesh = mesh;
     b->_vertexCount = mesh->VertexCount();
-    const glm::mat4& placement = r.GetTransform().LocalToWorldMatrix();
-
-    std::vector<glm::vec3> bonePositions;
-    for (const auto& ref : bones) {
+    // The root bone places the mesh (like its bounds); the renderer's own transform when there is none.
+    b->_placement = r.RootBone() ? r.RootBone()->LocalToWorldMatrix() : r.GetTransform().LocalToWorldMatrix();
+    for (const auto& ref : r.Bones()) {
         const Transform* bone = ref.Get();
         b->_bones.push_back(bone);
         const glm::mat4& world = bone->LocalToWorldMatrix();
-        b->_bindInverse.push_back(glm::inverse(world) * placement);
-        bonePositions.emplace_back(world[3]);
+        b->_bindInverse.push_back(glm::inverse(world) * b->_placement);
+        b->_bonePositions.emplace_back(world[3]);
     }
+    return b;
+}
 
-    const auto& vertices = mesh->Vertices();
-    b->_boneIndices.resize(vertices.size() * 2);
-    b->_weights.resize(vertices.size());
+const SkinBinding::Influences& SkinBinding::For(const Mesh& drawn) const {
+    for (const auto& [mesh, influences] : _influences)
+        if (mesh == &drawn) return *influences;
+    auto in = std::make_unique<Influences>();
+    const auto& vertices = drawn.Vertices();
+    in->bones.resize(vertices.size() * 2);
+    in->weights.resize(vertices.size());
     for (std::size_t v = 0; v < vertices.size(); ++v) {
-        const glm::vec3 p(placement * glm::vec4(vertices[v], 1.0f));
+        const glm::vec3 p(_placement * glm::vec4(vertices[v], 1.0f));
         float d0 = std::numeric_limits<float>::max(), d1 = d0;
         std::size_t i0 = 0, i1 = 0;
-        for (std::size_t i = 0; i < bonePositions.size(); ++i) {
-            const float d = glm::distance(p, bonePositions[i]);
+        for (std::size_t i = 0; i < _bonePositions.size(); ++i) {
+            const float d = glm::distance(p, _bonePositions[i]);
             if (d < d0) {
                 d1 = d0, i1 = i0;
                 d0 = d, i0 = i;
@@ -64,14 +68,15 @@ std::unique_ptr<SkinBinding> SkinCache::Bind(const SkinnedMeshRenderer& r) {
                 d1 = d, i1 = i;
             }
         }
-        if (bonePositions.size() < 2) i1 = i0, d1 = d0;
+        if (_bonePositions.size() < 2) i1 = i0, d1 = d0;
         // Inverse-distance blend, sharpened so a vertex mostly follows its own bone.
         const float w0 = d1 * d1, w1 = d0 * d0;
-        b->_boneIndices[v * 2] = static_cast<std::uint8_t>(i0);
-        b->_boneIndices[v * 2 + 1] = static_cast<std::uint8_t>(i1);
-        b->_weights[v] = w0 + w1 > 0.0f ? w0 / (w0 + w1) : 1.0f;
+        in->bones[v * 2] = static_cast<std::uint8_t>(i0);
+        in->bones[v * 2 + 1] = static_cast<std::uint8_t>(i1);
+        in->weights[v] = w0 + w1 > 0.0f ? w0 / (w0 + w1) : 1.0f;
     }
-    return b;
+    _influences.emplace_back(&drawn, std::move(in));
+    return *_influences.back().second;
 }
 
 const SkinBinding* SkinCache::Get(const SkinnedMeshRenderer& r) {

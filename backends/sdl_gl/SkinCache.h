@@ -27,12 +27,17 @@ class SkinBinding {
 public:
     static constexpr int kMaxBones = 48;
 
+    // Per vertex of a mesh drawn for the renderer: its two bones (indices into the renderer's bone list)
+    // and the first one's weight.
+    struct Influences {
+        std::vector<std::uint8_t> bones;  // 2 per vertex
+        std::vector<float> weights;       // 1 per vertex
+    };
+
     std::uint64_t Id() const { return _id; }  // unique for the process, so GPU copies never mix up bindings
-    const Mesh* GetMesh() const { return _mesh; }
     int BoneCount() const { return static_cast<int>(_bindInverse.size()); }
-    // Per vertex: the two bones (indices into the renderer's bone list) and the first one's weight.
-    const std::vector<std::uint8_t>& BoneIndices() const { return _boneIndices; }  // 2 per vertex
-    const std::vector<float>& Weights() const { return _weights; }               // 1 per vertex
+    // The influences for the renderer's own mesh, or a coarser copy of it (same mesh space), made on first use.
+    const Influences& For(const Mesh& drawn) const;
 
     // Appends one matrix per bone: mesh space to world space for the bones' current pose.
     void AppendBoneMatrices(const SkinnedMeshRenderer& renderer, std::vector<glm::mat4>& out) const;
@@ -44,8 +49,9 @@ private:
     std::size_t _vertexCount = 0;
     std::vector<const Transform*> _bones;
     std::vector<glm::mat4> _bindInverse;  // world to bone space at bind time, times the mesh's bind placement
-    std::vector<std::uint8_t> _boneIndices;
-    std::vector<float> _weights;
+    glm::mat4 _placement{1.0f};           // the mesh's placement at bind time
+    std::vector<glm::vec3> _bonePositions;  // at bind time
+    mutable std::vector<std::pair<const Mesh*, std::unique_ptr<Influences>>> _influences;
 };
 
 class SkinCache {

@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 
@@ -68,6 +69,7 @@ public:
     TaskScheduler& Tasks() { return _tasks; }
     std::mt19937& RandomEngine() { return _random; }
     ScreenState& GetScreen() { return _screen; }
+    GraphicsDevice& GetGraphicsDevice() { return _graphicsDevice; }
 
     // Scenes. The first scene made becomes the active one.
     Scene& CreateScene(std::string name, int buildIndex = -1);
@@ -159,6 +161,7 @@ private:
     TaskScheduler _tasks{_time};
     std::mt19937 _random{std::random_device{}()};
     ScreenState _screen;
+    GraphicsDevice _graphicsDevice;
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;

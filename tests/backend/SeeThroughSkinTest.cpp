@@ -26,24 +26,25 @@ protected:
         if (!window) return;
         camera = &MakeCamera(kEye, {0, 1, 0});
         Primitive("Plane", {0, 0, 0}, {2, 1, 2}, {&NewMaterial({0.35f, 0.35f, 0.38f, 1})});
-        alien = Humanoid({-1.2f, 1, 0}, kAlien);
-        human = Humanoid({1.2f, 1, 0}, kSkin);
+        alien = Humanoid({-1.2f, 1, 0}, kAlien, NewMaterial(kSkin, std::string(backend::shader_names::kOuterSkin)));
+        Material& humanOuter = NewMaterial(kSkin);  // any shader, told to stay out of the mask
+        humanOuter.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+        human = Humanoid({1.2f, 1, 0}, kSkin, humanOuter);
 
-        // The scanner's screen: the mask, and the glass that the revealed bodies show through.
-        Material& mask = NewMaterial(glm::vec4(1), std::string(backend::shader_names::kStencilMask));
-        Material& glass = NewMaterial({0.6f, 0.8f, 1.0f, 0.15f}, "Unlit/Transparent");
+        // The scanner's screen writes the mask and is the glass the revealed bodies show through, drawn at
+        // the overlay queue (the scanner's screen component sets it).
+        Material& glass = NewMaterial({0.6f, 0.8f, 1.0f, 0.15f}, std::string(backend::shader_names::kScannerScreen));
         glass.SetRenderQueue(RenderQueue::Overlay);
-        screen = &Primitive("Quad", {0, 0, 0}, {0.3f, 0.3f, 1}, {&mask, &glass});
+        screen = &Primitive("Quad", {0, 0, 0}, {0.3f, 0.3f, 1}, {&glass});
     }
 
-    // Outer and inner skin in the same place, as a humanoid's two skeletons stand.
-    Body Humanoid(glm::vec3 at, glm::vec4 innerColor) {
-        Material& outer = NewMaterial(kSkin);
-        outer.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
-        Material& inner = NewMaterial(innerColor);
+    // Outer and inner skin in one place, as a humanoid's two skeletons stand.
+    Body Humanoid(glm::vec3 at, glm::vec4 innerColor, Material& outer) {
+        Material& inner = NewMaterial(innerColor, "Custom/InnerSkin");
         inner.SetInt("_StencilComp", static_cast<int>(CompareFunction::Equal));
+        // The inner body sits inside the outer one: only a mask-aware outer skin lets it be seen.
         GameObject& o = Primitive("Capsule", at, glm::vec3(0.8f, 1, 0.8f), {&outer});
-        Primitive("Capsule", at, glm::vec3(0.8f, 1, 0.8f), {&inner});
+        Primitive("Capsule", at, glm::vec3(0.7f, 0.95f, 0.7f), {&inner});
         return {&o, &inner};
     }
 
@@ -137,6 +138,19 @@ TEST_F(SeeThroughSkinTest, TheGlassAtTheOverlayQueueDrawsLastAndTintsWhatShowsTh
     // The glass lifts the blue of what is behind it.
     const glm::ivec3 through = Pixel(*camera, {-1.2f, 1, 0});
     EXPECT_GT(through.b, static_cast<int>(kAlien.b * 255 * 0.45f) + 10);
+}
+
+TEST_F(SeeThroughSkinTest, AMaskOnlyMaterialWritesTheMaskAndDrawsNothing) {
+    screen->GetComponent<MeshRenderer>()->SetSharedMaterial(&NewMaterial(glm::vec4(1), std::string(backend::shader_names::kStencilMask)));
+    HoldScannerOver({-1.2f, 1, 0});
+    Frame();
+    const auto& pass = window->LastDrawList().passes.at(0);
+    EXPECT_EQ(pass.maskCount, 1);
+    EXPECT_TRUE(IsGreen(Pixel(*camera, {-1.2f, 1, 0})));
+    for (int i = 0; i < pass.commandCount; ++i) {
+        const auto& c = window->LastDrawList().commands[static_cast<std::size_t>(pass.firstCommand + i)];
+        EXPECT_NE(window->LastDrawList().meshes[c.index].mesh, Mesh::Builtin("Quad"));
+    }
 }
 
 }  // namespace

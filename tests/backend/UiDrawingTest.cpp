@@ -144,7 +144,6 @@ TEST_F(UiDrawingTest, TextIsDrawnInItsRectangleInItsRichTextColours) {
     EXPECT_GT(red, 800);
     EXPECT_GT(green, 800);
     EXPECT_EQ(redOnRight + greenOnLeft, 0);
-    if (const char* shot = std::getenv("ALIENHUNT_SHOT")) window->SaveScreenshot(shot);
     // Nothing outside the rectangle.
     EXPECT_TRUE(Near(Pixel({box.x - 5, 480}), {0, 0, 0, 1}));
     EXPECT_TRUE(Near(Pixel({270, box.y + box.w + 5}), {0, 0, 0, 1}));

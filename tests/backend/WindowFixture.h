@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "VirtualDisplay.h"
+#include "backends/sdl_gl/ImageFiles.h"
 #include "backends/sdl_gl/SdlGlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

@@ -1,0 +1,34 @@
+// PrimitiveLods.h — coarser copies of the built-in round primitives (sphere, capsule, cylinder) for when
+// they are small on screen: a software rasterizer spends most of a crowded frame setting up triangles
+// nobody can tell apart. Meshes other than these primitives, as made, are always drawn as they are.
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class Mesh;
+}
+
+namespace engine::backend {
+
+class PrimitiveLods {
+public:
+    static constexpr float kFullDetailPixels = 400.0f;  // taller than this on screen: the mesh itself
+    static constexpr float kMediumDetailPixels = 100.0f;
+
+    PrimitiveLods();
+    ~PrimitiveLods();
+
+    // The mesh to draw for `mesh` when it is `pixelHeight` pixels tall on screen.
+    const Mesh* Pick(const Mesh* mesh, float pixelHeight) const;
+
+private:
+    struct Shape {
+        const Mesh* builtin = nullptr;
+        std::array<std::unique_ptr<Mesh>, 2> coarser;  // medium, low
+    };
+    std::array<Shape, 3> _shapes;
+};
+
+}  // namespace engine::backend
