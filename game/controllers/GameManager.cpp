@@ -20,12 +20,13 @@ namespace game {
 
 using ScreenType = ScreenLoadController::ScreenType;
 
-// The flow's steps take a Flow by value, so a task's frame owns everything it reads.
+// The flow's steps take a Flow by value, so a task's frame owns everything it reads: the modules, which
+// live for the process, and the level count.
 struct GameManager::Flow {
     ScreenLoadController* screens = nullptr;
     SceneLoadController* scenes = nullptr;
     engine::di::Container* container = nullptr;
-    engine::Ref<GameSettings> settings;  // pinned for the run; read when a level is chosen
+    int levelsCount = 0;
 
     static engine::Task<void> ShowScreen(Flow flow, ScreenType type) {
         co_await flow.screens->LoadScreen(type, nullptr, flow.container);
@@ -34,8 +35,7 @@ struct GameManager::Flow {
     void ShowMainScreen() const { ShowScreen(*this, ScreenType::MainScreen).Forget(); }
 
     std::string LevelToPlay() const {
-        const GameSettings* s = settings.Get();
-        return LevelSceneName(SaveManager::Instance().GetLevelsCompleted(), s ? s->levelsCount() : 0);
+        return LevelSceneName(SaveManager::Instance().GetLevelsCompleted(), levelsCount);
     }
 
     static engine::Task<void> FailLevel(Flow flow, int delay) {
@@ -59,7 +59,10 @@ struct GameManager::Flow {
     }
 
     static engine::Task<void> LoadLevel(Flow flow, std::string sceneName) {
-        co_await flow.scenes->LoadPersistentScene(std::move(sceneName), [flow] { flow.ShowMainScreen(); });
+        // Started apart from the await: GCC 12 destroys a closure made inside a co_await expression twice.
+        engine::Task<void> load =
+            flow.scenes->LoadPersistentScene(std::move(sceneName), [flow] { flow.ShowMainScreen(); });
+        co_await load;
     }
 
     static engine::Task<void> LoadNextLevel(Flow flow) {
@@ -78,17 +81,18 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& b) {
     b.Name("game::GameManager")
         .Field("_gameSettings", &GameManager::_gameSettings)
         .Field("_soundSettings", &GameManager::_soundSettings)
-        .Static<engine::di::InjectSig>(engine::di::kInjectName,
-                                       engine::di::Members<&GameManager::Construct, &GameManager::_container>());
+        .Static<engine::di::InjectSig>(
+            engine::di::kInjectName,
+            engine::di::Members<&GameManager::Construct, &GameManager::_container>());
 }
 
 std::string GameManager::LevelSceneName(int levelsCompleted, int levelsCount) {
     return "Level_" + std::to_string(GameBootstrap::FirstLevelNumber(levelsCompleted, levelsCount));
 }
 
-void GameManager::Construct(ScreenLoadController& screenLoadController, SceneLoadController& sceneLoadController,
-                            TutorialController& tutorialController, CurrencyManager& currencyManager,
-                            SoundManager& soundManager) {
+void GameManager::Construct(ScreenLoadController& screenLoadController,
+                            SceneLoadController& sceneLoadController, TutorialController& tutorialController,
+                            CurrencyManager& currencyManager, SoundManager& soundManager) {
     _screenLoadController = &screenLoadController;
     _sceneLoadController = &sceneLoadController;
     _tutorialController = &tutorialController;
@@ -97,7 +101,9 @@ void GameManager::Construct(ScreenLoadController& screenLoadController, SceneLoa
 }
 
 GameManager::Flow GameManager::MakeFlow() const {
-    return Flow{_screenLoadController, _sceneLoadController, _container, _gameSettings};
+    const GameSettings* settings = _gameSettings.Get();
+    return Flow{_screenLoadController, _sceneLoadController, _container,
+                settings ? settings->levelsCount() : 0};
 }
 
 void GameManager::Awake() {
@@ -120,7 +126,9 @@ void GameManager::Awake() {
     _subscribed = true;
 }
 
-void GameManager::Start() { Initialize(); }
+void GameManager::Start() {
+    Initialize();
+}
 
 void GameManager::OnDestroy() {
     if (!_subscribed) return;
@@ -142,14 +150,24 @@ void GameManager::LoadMainScreen(const std::string& sceneName) {
     if (sceneName.find("Level") != std::string::npos) LoadMainScreen();
 }
 
-void GameManager::LoadMainScreen() { MakeFlow().ShowMainScreen(); }
+void GameManager::LoadMainScreen() {
+    MakeFlow().ShowMainScreen();
+}
 
-void GameManager::HandleLevelCompleted() { Flow::ShowScreen(MakeFlow(), ScreenType::ResultScreen).Forget(); }
+void GameManager::HandleLevelCompleted() {
+    Flow::ShowScreen(MakeFlow(), ScreenType::ResultScreen).Forget();
+}
 
-void GameManager::HandleLevelFailed(int delay) { Flow::FailLevel(MakeFlow(), delay).Forget(); }
+void GameManager::HandleLevelFailed(int delay) {
+    Flow::FailLevel(MakeFlow(), delay).Forget();
+}
 
-void GameManager::LoadNextLevel() { Flow::LoadNextLevel(MakeFlow()).Forget(); }
+void GameManager::LoadNextLevel() {
+    Flow::LoadNextLevel(MakeFlow()).Forget();
+}
 
-void GameManager::HandleLevelRestart() { Flow::RestartLevel(MakeFlow()).Forget(); }
+void GameManager::HandleLevelRestart() {
+    Flow::RestartLevel(MakeFlow()).Forget();
+}
 
 }  // namespace game

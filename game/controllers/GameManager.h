@@ -60,8 +60,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // What the flow's tasks and callbacks take with them: the run's modules and settings, never this
-    // component, which may be gone before they finish.
+    // What the flow's tasks and callbacks take with them: the run's modules and the level count, never
+    // this component, which may be gone before they finish.
     struct Flow;
     Flow MakeFlow() const;
 
@@ -74,7 +74,7 @@ private:
     void HandleLevelCompleted();
     void HandleLevelFailed(int delay);
     void HandleLevelRestart();
-    // Wakes the tutorial, as the first frame does; nothing calls it.
+    // Wakes the tutorial; the first frame runs it.
     void Initialize();
 
     engine::Ref<GameSettings> _gameSettings;

@@ -7,9 +7,13 @@
 
 namespace game {
 
-void LevelManager::Awake() { OnAlienZapped.Add(this, &LevelManager::HandleAlienZapping); }
+void LevelManager::Awake() {
+    OnAlienZapped.Add(this, &LevelManager::HandleAlienZapping);
+}
 
-void LevelManager::OnDestroy() { OnAlienZapped.Remove(this, &LevelManager::HandleAlienZapping); }
+void LevelManager::OnDestroy() {
+    OnAlienZapped.Remove(this, &LevelManager::HandleAlienZapping);
+}
 
 void LevelManager::HandleAlienZapping(int aliensLeft) {
     if (aliensLeft > 0) return;

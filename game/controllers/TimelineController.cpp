@@ -15,9 +15,13 @@ void TimelineController::OnDestroy() {
 }
 
 // A level without a timeline has nothing to play; the tap's other listeners must still hear it.
-void TimelineController::StartTimeline() { ContinueTimeline(); }
+void TimelineController::StartTimeline() {
+    ContinueTimeline();
+}
 
-void TimelineController::DisableTimeline(bool /*mode*/) { StopTimeline(); }
+void TimelineController::DisableTimeline(bool /*mode*/) {
+    StopTimeline();
+}
 
 void TimelineController::ContinueTimeline() {
     if (auto* timeline = _timeline.Get()) timeline->Play();

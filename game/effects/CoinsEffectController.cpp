@@ -75,7 +75,8 @@ void CoinsEffectController::RunEffect(engine::Transform& alien) {
         return;
     }
     const engine::Camera* camera = engine::Camera::Main();
-    const glm::vec3 point = camera ? camera->WorldToViewportPoint(alien.Position()) : glm::vec3(0.5f, 0.5f, 0.0f);
+    const glm::vec3 point =
+        camera ? camera->WorldToViewportPoint(alien.Position()) : glm::vec3(0.5f, 0.5f, 0.0f);
     StartCoroutine(RunCoin(0, point));
 }
 
@@ -88,7 +89,8 @@ engine::Coroutine CoinsEffectController::RunCoin(int index, glm::vec3 viewPortEn
     engine::tween::Scale(coin, _coinsScale, 0.5f).WithEase(engine::tween::Ease::InBack);
     engine::Ref<CoinsEffectController> self(this);
     engine::Ref<engine::Transform> flying(&coin);
-    engine::tween::LocalRotation(coin, glm::vec3(0, 1440, 90), _jumpTime + 0.4f, engine::tween::RotateMode::FullTurn)
+    engine::tween::LocalRotation(coin, glm::vec3(0, 1440, 90), _jumpTime + 0.4f,
+                                 engine::tween::RotateMode::FullTurn)
         .OnComplete([self, flying] {
             if (self && flying) self->Fly(*flying);
         });
@@ -96,7 +98,8 @@ engine::Coroutine CoinsEffectController::RunCoin(int index, glm::vec3 viewPortEn
     const glm::vec3 toCentre = GetTransform().Position() - coin.Position();
     const float distance = glm::length(toCentre);
     const glm::vec3 direction = distance > 0.00001f ? toCentre / distance : glm::vec3(0.0f);
-    engine::tween::Jump(coin, GetScatterPosition(coin.Position() + direction + glm::vec3(0, 1, 0)), 2.0f, 1, 0.8f)
+    engine::tween::Jump(coin, GetScatterPosition(coin.Position() + direction + glm::vec3(0, 1, 0)), 2.0f, 1,
+                        0.8f)
         .WithEase(engine::tween::Ease::InOutQuart);
 
     _currentCoin = (_currentCoin + 1) % static_cast<int>(_coins.size());

@@ -3,9 +3,8 @@
 // The coins are the objects placed under this one (trails left out), reused in turn.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"

@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 
-std::string Key(const std::string& sceneName) { return PlaytimeStatistic::kKeyPrefix + sceneName; }
+std::string Key(const std::string& sceneName) {
+    return PlaytimeStatistic::kKeyPrefix + sceneName;
+}
 
 }  // namespace
 
@@ -38,10 +40,13 @@ void PlaytimeStatistic::Initialize() {
     _notes.clear();
     // These scenes' times add up within one run only.
     engine::PlayerPrefs::DeleteKey(Key("Store"));
-    for (int level = 0; level < 30; ++level) engine::PlayerPrefs::DeleteKey(Key("Level_" + std::to_string(level)));
+    for (int level = 0; level < 30; ++level)
+        engine::PlayerPrefs::DeleteKey(Key("Level_" + std::to_string(level)));
 }
 
-float PlaytimeStatistic::Now() const { return _totalPlaytime + engine::Time::TimeSinceStart(); }
+float PlaytimeStatistic::Now() const {
+    return _totalPlaytime + engine::Time::TimeSinceStart();
+}
 
 int PlaytimeStatistic::IndexOf(const std::string& sceneName) const {
     for (std::size_t i = 0; i < _notes.size(); ++i)
@@ -97,7 +102,9 @@ void PlaytimeStatistic::UpdateScenePlaytime() {
         note->SetValue(TimeText(Now() - _levelStartTime + _currentScenePlaytime));
 }
 
-void PlaytimeStatistic::OnApplicationQuit() { SaveActiveScenePlaytime(); }
+void PlaytimeStatistic::OnApplicationQuit() {
+    SaveActiveScenePlaytime();
+}
 
 void PlaytimeStatistic::OnApplicationPause(bool paused) {
     if (paused) SaveActiveScenePlaytime();

@@ -41,7 +41,8 @@ void SettingsModule::Describe(engine::TypeBuilder<SettingsModule>& b) {
         .Field("_audioSource", &SettingsModule::_audioSource)
         .Command("ToggleSettings", &SettingsModule::ToggleSettings)
         .Command("ToggleSound", &SettingsModule::ToggleSound)
-        .Static<engine::di::InjectSig>(engine::di::kInjectName, engine::di::Method<&SettingsModule::Initialize>());
+        .Static<engine::di::InjectSig>(engine::di::kInjectName,
+                                       engine::di::Method<&SettingsModule::Initialize>());
 }
 
 }  // namespace game

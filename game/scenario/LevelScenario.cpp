@@ -16,7 +16,9 @@ void LevelScenario::Describe(engine::TypeBuilder<LevelScenario>& b) {
         .Command("WaitForCatch", &LevelScenario::WaitForCatch);
 }
 
-void LevelScenario::Start() { ExecuteScenarioStage(); }
+void LevelScenario::Start() {
+    ExecuteScenarioStage();
+}
 
 void LevelScenario::OnDestroy() {
     // Every handler this scenario added, however many waits added them: an unloaded level reacts to nothing.
@@ -26,11 +28,17 @@ void LevelScenario::OnDestroy() {
     }
 }
 
-void LevelScenario::Continue() { CompleteScenarioStage(); }
+void LevelScenario::Continue() {
+    CompleteScenarioStage();
+}
 
-void LevelScenario::AddDelay(float delay) { StartCoroutine(AddDelayCo(delay)); }
+void LevelScenario::AddDelay(float delay) {
+    StartCoroutine(AddDelayCo(delay));
+}
 
-void LevelScenario::WaitForScan() { Scanner::OnScanFinished.Add(this, &LevelScenario::CompleteScenarioStage); }
+void LevelScenario::WaitForScan() {
+    Scanner::OnScanFinished.Add(this, &LevelScenario::CompleteScenarioStage);
+}
 
 void LevelScenario::WaitForCatch(int catchCount) {
     _aliensToCatch = catchCount;

@@ -37,11 +37,13 @@ void CoinsCounter::OnDestroy() {
 void CoinsCounter::Initialize(CurrencyManager& currencyManager) {
     _currencyManager = &currencyManager;
     if (auto* text = _coinsText.Get())
-        text->SetText(FloatToUiExtension::ToUiFormat(static_cast<float>(currencyManager.GetUpdatedCoinsValue())));
+        text->SetText(
+            FloatToUiExtension::ToUiFormat(static_cast<float>(currencyManager.GetUpdatedCoinsValue())));
 }
 
 void CoinsCounter::UpdateCounter(int amount) {
-    if (auto* text = _coinsText.Get()) text->SetText(FloatToUiExtension::ToUiFormat(static_cast<float>(amount)));
+    if (auto* text = _coinsText.Get())
+        text->SetText(FloatToUiExtension::ToUiFormat(static_cast<float>(amount)));
     Bounce();
 }
 
@@ -87,7 +89,8 @@ glm::vec3 CoinsCounter::GetViewportCoinIconPosition(const engine::Camera& camera
     engine::Canvas& root = canvas->RootCanvas();
     root.UpdateLayout();
     root.GetRectTransform().ForceUpdateRectTransforms();
-    const glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(root.EventCamera(), icon->Position());
+    const glm::vec2 screen =
+        engine::RectTransformUtility::WorldToScreenPoint(root.EventCamera(), icon->Position());
     return camera.ScreenToViewportPoint(glm::vec3(screen, 0.0f));
 }
 
@@ -96,7 +99,8 @@ void CoinsCounter::Describe(engine::TypeBuilder<CoinsCounter>& b) {
         .Field("_coinIcon", &CoinsCounter::_coinIcon)
         .Field("_coinsText", &CoinsCounter::_coinsText)
         .Field("_redEffectDuration", &CoinsCounter::_redEffectDuration)
-        .Static<engine::di::InjectSig>(engine::di::kInjectName, engine::di::Method<&CoinsCounter::Initialize>());
+        .Static<engine::di::InjectSig>(engine::di::kInjectName,
+                                       engine::di::Method<&CoinsCounter::Initialize>());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/GameScreen.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SystemInfo.h"
 #include "engine/di/Injection.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
@@ -28,10 +29,6 @@ void HideTutorialHook() {
     UniversalAdsImplementation::SendAnalytics(UniversalAdsImplementation::AnalyticsType::TutorialStep, "");
 }
 
-// The window's graphics device is the backend's; the engine does not report it to the game.
-const char* GraphicsDeviceVersion() { return "none"; }
-bool SupportsDepthRenderTexture() { return false; }
-
 }  // namespace
 
 void GameScreen::Awake() {
@@ -40,7 +37,8 @@ void GameScreen::Awake() {
         [self = engine::Ref<GameScreen>(this)](engine::LogLevel level, const std::string& text) {
             if (self) self->HandleLog(text, {}, level);
         });
-    if (_tutorialController && _tutorialController->tutorialStage() <= static_cast<int>(TutorialStage::FindTheAlien)) {
+    if (_tutorialController &&
+        _tutorialController->tutorialStage() <= static_cast<int>(TutorialStage::FindTheAlien)) {
         PlayerManager::OnControlToggle.Add(this, &GameScreen::ActivateScannerTutorial);
         TutorialController::OnTutorialStarts.Add(this, &GameScreen::ActivateTutorial);
         TutorialController::OnTutorialCompleted.Add(this, &GameScreen::DeactivateTutorial);
@@ -57,17 +55,19 @@ void GameScreen::OnDestroy() {
     TutorialController::OnTutorialStarts.Remove(this, &GameScreen::ActivateTutorial);
     TutorialController::OnTutorialCompleted.Remove(this, &GameScreen::DeactivateTutorial);
     TimelineController::OnGameStart.Remove(this, &GameScreen::ShowGameScreen);
-    GameManager::OnLevelCompleted.Remove(this, static_cast<void (GameScreen::*)()>(&GameScreen::HideGameScreen));
-    GameManager::OnLevelFailed.Remove(this, static_cast<void (GameScreen::*)(int)>(&GameScreen::HideGameScreen));
+    GameManager::OnLevelCompleted.Remove(this,
+                                         static_cast<void (GameScreen::*)()>(&GameScreen::HideGameScreen));
+    GameManager::OnLevelFailed.Remove(this,
+                                      static_cast<void (GameScreen::*)(int)>(&GameScreen::HideGameScreen));
     UIScreen::OnDestroy();
 }
 
 void GameScreen::Start() {
-    UIScreen::Start();
-    if (auto* group = _generalCanvasGroup.Get()) group->SetAlpha(0.0f);
+    UIScreen::Start();  // hidden: the fading group at alpha 0
     if (auto* container = _container.Get()) container->SetActive(false);
-    AppendLog(std::string("Graphics API: ") + GraphicsDeviceVersion() + "\n");
-    AppendLog(std::string("Supports Stencil: ") + (SupportsDepthRenderTexture() ? "True" : "False") + "\n");
+    AppendLog("Graphics API: " + engine::SystemInfo::GraphicsDeviceVersion() + "\n");
+    AppendLog(std::string("Supports Stencil: ") + (engine::SystemInfo::SupportsStencil() ? "True" : "False") +
+              "\n");
 }
 
 void GameScreen::ShowGameScreen() {
@@ -80,7 +80,9 @@ void GameScreen::HideGameScreen() {
     if (auto* group = _generalCanvasGroup.Get()) engine::tween::Alpha(*group, 0.0f, kFadeSeconds);
 }
 
-void GameScreen::HideGameScreen(int /*delayMilliseconds*/) { HideGameScreen(); }
+void GameScreen::HideGameScreen(int /*delayMilliseconds*/) {
+    HideGameScreen();
+}
 
 void GameScreen::ActivateScannerTutorial(bool isActive) {
     if (isActive) ToggleScannerTutorial(true);
@@ -137,9 +139,10 @@ void GameScreen::ToggleTakeBlasterTutorial(bool isActive) {
     if (isActive) {
         if (hint) hint->GetGameObject().SetActive(true);
         if (auto* arrow = _takeBlasterTutorialArrow.Get()) {
-            _tutorialTweeners.push_back(engine::tween::LocalPositionAxis(*arrow, engine::tween::Axis::Y, 10.0f, 0.5f)
-                                            .WithEase(Ease::InOutSine)
-                                            .WithLoops(-1, LoopType::Yoyo));
+            _tutorialTweeners.push_back(
+                engine::tween::LocalPositionAxis(*arrow, engine::tween::Axis::Y, 10.0f, 0.5f)
+                    .WithEase(Ease::InOutSine)
+                    .WithLoops(-1, LoopType::Yoyo));
             _tutorialTweeners.push_back(engine::tween::ScaleAxis(*arrow, engine::tween::Axis::Y, 1.8f, 0.5f)
                                             .WithEase(Ease::InOutSine)
                                             .WithLoops(-1, LoopType::Yoyo));
@@ -173,7 +176,8 @@ void GameScreen::PlaceHandOverTutorialAlien(engine::Transform& hand) {
         engine::Debug::LogWarning("The zap hint needs an object tagged TutorialAlien and a main camera");
         return;
     }
-    const glm::vec3 viewport = camera->WorldToViewportPoint(alien->GetTransform().Position() + glm::vec3(0, 2.5f, 0));
+    const glm::vec3 viewport =
+        camera->WorldToViewportPoint(alien->GetTransform().Position() + glm::vec3(0, 2.5f, 0));
     // The hint panel spans the screen around its centre, so the offset from the centre in pixels is the
     // hand's place in it, in canvas units.
     glm::vec3 local = CoinsEffectController::ViewportToScreen(viewport, hand.LocalPosition().z);
@@ -207,7 +211,8 @@ void GameScreen::ClearTutorialTweeners() {
     _tutorialTweeners.clear();
 }
 
-void GameScreen::HandleLog(const std::string& logString, const std::string& /*stackTrace*/, engine::LogLevel /*type*/) {
+void GameScreen::HandleLog(const std::string& logString, const std::string& /*stackTrace*/,
+                           engine::LogLevel /*type*/) {
     AppendLog(logString + "\n");
 }
 
@@ -230,7 +235,8 @@ void GameScreen::Describe(engine::TypeBuilder<GameScreen>& b) {
         .Field("_zapAlienTutorialIconTransform", &GameScreen::_zapAlienTutorialIconTransform)
         .Static<engine::di::InjectSig>(
             engine::di::kInjectName,
-            engine::di::Method<static_cast<void (GameScreen::*)(TutorialController&)>(&GameScreen::Initialize)>());
+            engine::di::Method<static_cast<void (GameScreen::*)(TutorialController&)>(
+                &GameScreen::Initialize)>());
 }
 
 }  // namespace game

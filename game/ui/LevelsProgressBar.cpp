@@ -15,7 +15,9 @@ namespace game {
 namespace {
 
 // The remainder with the divisor's sign, for picking pictures in turn.
-int Wrap(int value, int count) { return ((value % count) + count) % count; }
+int Wrap(int value, int count) {
+    return ((value % count) + count) % count;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void LevelsProgressBar::Start() {
 
     _segments.clear();
     if (auto* container = _segmentsContainer.Get())
-        for (ProgressBarSegment* segment : container->GetGameObject().GetComponentsInChildren<ProgressBarSegment>())
+        for (ProgressBarSegment* segment :
+             container->GetGameObject().GetComponentsInChildren<ProgressBarSegment>())
             _segments.emplace_back(segment);
     const int count = static_cast<int>(_segments.size());
     if (count == 0) return;
@@ -35,7 +38,8 @@ void LevelsProgressBar::Start() {
     if (sprites > 0 && _locationImages.size() >= 2) {
         const int group = reached / count;
         const int picture = Wrap(group, sprites);
-        if (auto* image = _locationImages[0].Get()) image->SetSprite(_locationSprites[static_cast<std::size_t>(picture)].Get());
+        if (auto* image = _locationImages[0].Get())
+            image->SetSprite(_locationSprites[static_cast<std::size_t>(picture)].Get());
         if (auto* image = _locationImages[1].Get())
             image->SetSprite(_locationSprites[static_cast<std::size_t>(Wrap(picture + 1, sprites))].Get());
     }

@@ -39,7 +39,9 @@ std::string FloatText(float value) {
     return std::string(text, end);
 }
 
-std::string Percent(float value) { return std::to_string(std::lround(value)) + "%"; }
+std::string Percent(float value) {
+    return std::to_string(std::lround(value)) + "%";
+}
 
 std::vector<int> Fitted(std::optional<std::vector<int>> saved, std::size_t size) {
     std::vector<int> values = saved.value_or(std::vector<int>{});
@@ -65,10 +67,12 @@ void ResultScreen::Start() {
     const int box = std::max(0, static_cast<int>(_modelRenderer.size()) - 1);
     _openingItemIndex = std::min(saved, box);
     if (const GameSettings* settings = _gameSettings.Get())
-        _itemProgress = saved >= box ? settings->boxOpeningProgressPerLevel() : settings->itemOpeningProgressPerLevel();
+        _itemProgress =
+            saved >= box ? settings->boxOpeningProgressPerLevel() : settings->itemOpeningProgressPerLevel();
 
     if (static_cast<std::size_t>(_openingItemIndex) < _modelRenderer.size())
-        if (engine::MeshRenderer* renderer = _modelRenderer[static_cast<std::size_t>(_openingItemIndex)].Get()) {
+        if (engine::MeshRenderer* renderer =
+                _modelRenderer[static_cast<std::size_t>(_openingItemIndex)].Get()) {
             renderer->GetGameObject().SetActive(true);
             _modelMaterial = renderer->material();
         }
@@ -165,15 +169,16 @@ void ResultScreen::StartItemOpeningAnimation(float itemOpeningProgress, bool isI
     engine::tween::Value<float>(from, from + _itemProgress, _animationDuration,
                                 [self](float percent) {
                                     if (self)
-                                        if (auto* text = self->_progressText.Get()) text->SetText(Percent(percent));
+                                        if (auto* text = self->_progressText.Get())
+                                            text->SetText(Percent(percent));
                                 })
         .WithTarget(*this)
         .WithDelay(delay)
         .WithEase(engine::tween::Ease::Linear)
         .OnComplete([self, isItemOpened, firstTime] {
             if (!self) return;
-            self->StartCoroutine(self->SwitchResultContainer(isItemOpened, firstTime,
-                                                             isItemOpened ? self->_afterPercentageDelay : 0.0f));
+            self->StartCoroutine(self->SwitchResultContainer(
+                isItemOpened, firstTime, isItemOpened ? self->_afterPercentageDelay : 0.0f));
         });
 
     if (!isItemOpened) SaveManager::Instance().SaveItemOpeningProgress(itemOpeningProgress + step);
@@ -221,7 +226,8 @@ void ResultScreen::GetFreeProgress() {
                 self->SetContainerActive(kProgressView, false);
                 self->StartCoroutine(self->CloseWithDelay());
             }
-            SoundManager::OnPlaySound.Raise(self->_audioSource.Get(), SoundSettings::SoundType::ButtonClick, 0);
+            SoundManager::OnPlaySound.Raise(self->_audioSource.Get(), SoundSettings::SoundType::ButtonClick,
+                                            0);
         },
         [] { engine::Debug::Log("RV preview failed"); });
 }
@@ -236,7 +242,8 @@ void ResultScreen::GetFreeItem() {
             if (!self->IsBoxShown()) self->GetItem();
             self->SetContainerActive(kOpenedItemView, false);
             self->StartCoroutine(self->CloseWithDelay());
-            SoundManager::OnPlaySound.Raise(self->_audioSource.Get(), SoundSettings::SoundType::ButtonClick, 0);
+            SoundManager::OnPlaySound.Raise(self->_audioSource.Get(), SoundSettings::SoundType::ButtonClick,
+                                            0);
         },
         [] { engine::Debug::Log("RV preview failed"); });
 }
@@ -259,13 +266,16 @@ void ResultScreen::GetItem() {
 
     std::size_t pageSize = 0;
     if (static_cast<std::size_t>(page) < _storeProductsSettings.size())
-        if (const StoreProductSettings* settings = _storeProductsSettings[static_cast<std::size_t>(page)].Get())
+        if (const StoreProductSettings* settings =
+                _storeProductsSettings[static_cast<std::size_t>(page)].Get())
             pageSize = settings->products().size();
-    std::vector<int> owned = Fitted(save.GetBoughtItems(page), std::max(pageSize, static_cast<std::size_t>(item->id()) + 1));
+    std::vector<int> owned =
+        Fitted(save.GetBoughtItems(page), std::max(pageSize, static_cast<std::size_t>(item->id()) + 1));
     owned[static_cast<std::size_t>(item->id())] = 1;
     save.SaveBoughtItems(owned, page);
 
-    std::vector<int> equipped = Fitted(save.GetEquippedItems(), std::max<std::size_t>(_storeProductsSettings.size(), 2));
+    std::vector<int> equipped =
+        Fitted(save.GetEquippedItems(), std::max<std::size_t>(_storeProductsSettings.size(), 2));
     equipped[static_cast<std::size_t>(page)] = item->id();
     save.SaveEquippedItems(equipped);
 }
@@ -309,8 +319,8 @@ void ResultScreen::Describe(engine::TypeBuilder<ResultScreen>& b) {
         .Command("TryToBuyItem", &ResultScreen::TryToBuyItem)
         .Command("NoThanks", &ResultScreen::NoThanks)
         .Static<engine::di::InjectSig>(
-            engine::di::kInjectName,
-            engine::di::Method<static_cast<void (ResultScreen::*)(CurrencyManager&)>(&ResultScreen::Initialize)>());
+            engine::di::kInjectName, engine::di::Method<static_cast<void (ResultScreen::*)(CurrencyManager&)>(
+                                         &ResultScreen::Initialize)>());
 }
 
 }  // namespace game

@@ -1,13 +1,12 @@
 // ResultScreen.h — after a won level: counts the level, adds item-opening progress and offers the item being
 // opened. Coins items of the store open one at a time, in a fixed order (page 0 and page 1 taking turns); the
-// item fills up as a 3D model with a percentage, then the screen offers more progress for a rewarded video or,
-// once the item is open, the item for a video or for its coin price. Declining, or a claim and a short wait,
-// ends the level. After the last item the box stands for everything that follows; it cannot be bought.
+// item fills up as a 3D model with a percentage, then the screen offers more progress for a rewarded video
+// or, once the item is open, the item for a video or for its coin price. Declining, or a claim and a short
+// wait, ends the level. After the last item the box stands for everything that follows; it cannot be bought.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Coroutine.h"
@@ -71,8 +70,8 @@ private:
     engine::Ref<engine::Transform> _model;
     engine::Ref<engine::Text> _progressText;
     engine::Ref<engine::Text> _itemPriceText;
-    std::vector<engine::Ref<engine::MeshRenderer>> _modelRenderer;  // one per openable item, then the box
-    std::vector<glm::vec2> _modelMinMaxHeights;                      // "_FillingValue" at 0 % and at 100 %
+    std::vector<engine::Ref<engine::MeshRenderer>> _modelRenderer;    // one per openable item, then the box
+    std::vector<glm::vec2> _modelMinMaxHeights;                       // "_FillingValue" at 0 % and at 100 %
     std::vector<engine::Ref<engine::CanvasGroup>> _resultContainers;  // [0] progress view, [1] opened item
     std::vector<engine::Ref<engine::CanvasGroup>> _internetRequiredButtons;
     engine::Ref<engine::GameObject> _buyForCoinsButton;  // hidden while the box is shown

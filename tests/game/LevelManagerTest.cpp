@@ -1,11 +1,10 @@
 // The win: the zap that leaves no alien is logged at once and wins the level a fixed 4 seconds of game
 // time later, unless the level is gone by then.
-#include "game/controllers/LevelManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "game/controllers/GameManager.h"
+#include "game/controllers/LevelManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,24 +1,22 @@
 // The level's script: stages run in order, each moved on by its own command — at once, after a delay, on the
 // scan, or on a running total of zapped aliens — and a destroyed scenario hears nothing more.
-#include "game/scenario/LevelScenario.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/animation/PlayableDirector.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
-#include "engine/animation/PlayableDirector.h"
 #include "game/controllers/LevelManager.h"
 #include "game/controllers/TimelineController.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/Scanner.h"
+#include "game/scenario/LevelScenario.h"
 #include "support/Harness.h"
 
 namespace {
@@ -32,7 +30,8 @@ struct CommandTarget {
 };
 CommandTarget TargetOf(const std::string& command) {
     if (command == "OpenDoor") return {"door", "game::DoorTrigger"};  // it has no animator, so this throws
-    if (command == "ContinueTimeline" || command == "StopTimeline") return {"timeline", "game::TimelineController"};
+    if (command == "ContinueTimeline" || command == "StopTimeline")
+        return {"timeline", "game::TimelineController"};
     return {"scenario", "game::LevelScenario"};
 }
 
@@ -41,7 +40,8 @@ CommandTarget TargetOf(const std::string& command) {
 // at the given times call the scenario's Continue.
 class Level {
 public:
-    Level(engine::testing::Harness& h, const std::vector<Stage>& stages, const std::vector<double>& continueAt = {}) {
+    Level(engine::testing::Harness& h, const std::vector<Stage>& stages,
+          const std::vector<double>& continueAt = {}) {
         nlohmann::json list = nlohmann::json::array();
         nlohmann::json children = nlohmann::json::array();
         for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -53,7 +53,8 @@ public:
                 std::string name, arg;
                 words >> name >> arg;
                 const CommandTarget target = TargetOf(name);
-                nlohmann::json action = {{"target", target.id}, {"component", target.component}, {"command", name}};
+                nlohmann::json action = {
+                    {"target", target.id}, {"component", target.component}, {"command", name}};
                 if (!arg.empty()) action["arg"] = nlohmann::json::parse(arg);
                 actions.push_back(action);
             }
@@ -66,27 +67,32 @@ public:
         for (double t : continueAt) {
             const std::string name = "Continue@" + std::to_string(t);
             markers.push_back({{"time", t}, {"name", name}});
-            bindings.push_back(
-                {{"marker", name},
-                 {"actions",
-                  {{{"target", "scenario"}, {"component", "game::LevelScenario"}, {"command", "Continue"}}}}});
+            bindings.push_back({{"marker", name},
+                                {"actions",
+                                 {{{"target", "scenario"},
+                                   {"component", "game::LevelScenario"},
+                                   {"command", "Continue"}}}}});
         }
         const auto root = h.DataFolder() / "assets";
         std::filesystem::create_directories(root / "templates");
         std::filesystem::create_directories(root / "resources");
-        std::ofstream(root / "resources/Timeline.json") << nlohmann::json{
-            {"type", "engine::TimelineAsset"}, {"guid", "timeline"}, {"_duration", 30}, {"_markers", markers}};
+        std::ofstream(root / "resources/Timeline.json") << nlohmann::json{{"type", "engine::TimelineAsset"},
+                                                                          {"guid", "timeline"},
+                                                                          {"_duration", 30},
+                                                                          {"_markers", markers}};
 
-        children.push_back({{"id", "door"}, {"name", "Door"}, {"components", {{{"type", "game::DoorTrigger"}}}}});
-        children.push_back({{"id", "timeline"},
-                            {"name", "Timeline"},
-                            {"components",
-                             {{{"type", "engine::PlayableDirector"},
-                               {"_playableAsset", {{"asset", "resources/Timeline"}}},
-                               {"_playOnAwake", false},
-                               {"_bindings", bindings}},
-                              {{"type", "game::TimelineController"},
-                               {"_timeline", {{"ref", "timeline"}, {"component", "engine::PlayableDirector"}}}}}}});
+        children.push_back(
+            {{"id", "door"}, {"name", "Door"}, {"components", {{{"type", "game::DoorTrigger"}}}}});
+        children.push_back(
+            {{"id", "timeline"},
+             {"name", "Timeline"},
+             {"components",
+              {{{"type", "engine::PlayableDirector"},
+                {"_playableAsset", {{"asset", "resources/Timeline"}}},
+                {"_playOnAwake", false},
+                {"_bindings", bindings}},
+               {{"type", "game::TimelineController"},
+                {"_timeline", {{"ref", "timeline"}, {"component", "engine::PlayableDirector"}}}}}}});
         children.push_back({{"id", "scenario"},
                             {"name", "Scenario"},
                             {"components", {{{"type", "game::LevelScenario"}, {"_scenarioActions", list}}}}});
@@ -94,7 +100,8 @@ public:
             << nlohmann::json{{"root", {{"name", "Level"}, {"children", children}}}};
         engine::AssetDatabase::SetRoot(root);
 
-        _root = &engine::Instantiate(*engine::AssetDatabase::Current().Load<engine::Template>("templates/Scenario"));
+        _root = &engine::Instantiate(
+            *engine::AssetDatabase::Current().Load<engine::Template>("templates/Scenario"));
         scenario = Find("Scenario").GetComponent<game::LevelScenario>();
         timeline = Find("Timeline").GetComponent<game::TimelineController>();
         director = Find("Timeline").GetComponent<engine::PlayableDirector>();
@@ -117,7 +124,9 @@ public:
     engine::PlayableDirector* director = nullptr;
 
 private:
-    engine::GameObject& Find(const std::string& path) const { return _root->GetTransform().Find(path)->GetGameObject(); }
+    engine::GameObject& Find(const std::string& path) const {
+        return _root->GetTransform().Find(path)->GetGameObject();
+    }
 
     engine::GameObject* _root = nullptr;
 };
@@ -170,7 +179,8 @@ TEST(LevelScenario, CatchWaitsCountRunningTotals) {
         {"a wait for 1, then one for 3 that ends at the third zap overall",
          {{"WaitForCatch 1"}, {"WaitForCatch 3"}, {}},
          {"0 1", "0 1", "0 1 2"}},
-        {"a second wait made while the first still waits: each zap counts twice, against the second threshold",
+        {"a second wait made while the first still waits: each zap counts twice, against the second "
+         "threshold",
          {{"WaitForCatch 2", "Continue"}, {"WaitForCatch 4"}, {}, {}},
          {"0 1", "0 1 2", "0 1 2 3"}},
         {"a threshold already reached by the total ends at the next zap",
@@ -222,7 +232,9 @@ TEST(LevelScenario, AScanWaitMadeAfterTheScanNeverCompletes) {
 
 TEST(LevelScenario, ADestroyedScenarioTakesEveryHandlerItAddedAndHearsNothing) {
     engine::testing::Harness h;
-    Level level(h, {{"WaitForScan", "WaitForCatch 9", "Continue"}, {"WaitForScan", "WaitForCatch 9", "AddDelay 1"}, {}});
+    Level level(
+        h,
+        {{"WaitForScan", "WaitForCatch 9", "Continue"}, {"WaitForScan", "WaitForCatch 9", "AddDelay 1"}, {}});
     auto& scenario = *level.scenario;
     h.Step();
     EXPECT_EQ(game::Scanner::OnScanFinished.HandlerCount(), 2u);

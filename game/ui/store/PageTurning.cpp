@@ -60,8 +60,9 @@ void PageTurning::ChangePage(int pageNumber) {
     if (pageNumber < 0 || static_cast<std::size_t>(pageNumber) >= _pages.size()) return;
 
     const auto saved = SaveManager::Instance().GetEquippedItems();
-    const int equipped =
-        saved && static_cast<std::size_t>(pageNumber) < saved->size() ? (*saved)[static_cast<std::size_t>(pageNumber)] : 0;
+    const int equipped = saved && static_cast<std::size_t>(pageNumber) < saved->size()
+                             ? (*saved)[static_cast<std::size_t>(pageNumber)]
+                             : 0;
     if (auto* preview = _storePreview.Get()) {
         preview->SetPreviewType(pageNumber);
         preview->ShowSkin(pageNumber, equipped);
@@ -71,11 +72,13 @@ void PageTurning::ChangePage(int pageNumber) {
     for (auto* tweens : {&_fadeTweeners, &_moveTweeners})
         for (auto& tween : *tweens) tween.Kill();
 
-    if (auto* button = At(_pageButtons, _currentPage)) ResizePanel(*button, 1.0f - _activeButtonWidth, _buttonHeights[0]);
+    if (auto* button = At(_pageButtons, _currentPage))
+        ResizePanel(*button, 1.0f - _activeButtonWidth, _buttonHeights[0]);
     MovePageButton(0, pageNumber, ButtonMaterial(0));
     TurnPage(false, _currentPage);
     _currentPage = pageNumber;
-    if (auto* button = At(_pageButtons, _currentPage)) ResizePanel(*button, _activeButtonWidth, _buttonHeights[1]);
+    if (auto* button = At(_pageButtons, _currentPage))
+        ResizePanel(*button, _activeButtonWidth, _buttonHeights[1]);
     MovePageButton(1, pageNumber, ButtonMaterial(1));
     TurnPage(true, pageNumber);
 }
@@ -128,7 +131,8 @@ void PageTurning::TurnPage(bool isActive, int pageNumber) {
                 engine::tween::Alpha(*background, 1.0f, kTurnDuration).WithEase(engine::tween::Ease::Linear);
         return;
     }
-    _moveTweeners[slot] = engine::tween::LocalPosition(*page, page->LocalPosition() + _fadingOffset, kTurnDuration);
+    _moveTweeners[slot] =
+        engine::tween::LocalPosition(*page, page->LocalPosition() + _fadingOffset, kTurnDuration);
     if (!background) {
         page->GetGameObject().SetActive(false);
         return;

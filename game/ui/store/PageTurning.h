@@ -3,10 +3,9 @@
 // on the preview. A new turn cuts the running one short and starts from where it stands.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -64,9 +63,9 @@ private:
     bool _isButtonsActive = true;
     int _currentPage = 0;
     float _activeButtonWidth = 0.6f;
-    std::vector<float> _buttonHeights{101, 161};    // inactive, active
-    std::vector<float> _buttonPositionsY{-29, 0};   // inactive, active
-    std::vector<float> _textTopOffsets{-30, -8};    // active, inactive
+    std::vector<float> _buttonHeights{101, 161};   // inactive, active
+    std::vector<float> _buttonPositionsY{-29, 0};  // inactive, active
+    std::vector<float> _textTopOffsets{-30, -8};   // active, inactive
     glm::vec3 _fadingOffset{100, -200, 0};
     std::vector<engine::tween::Tween> _fadeTweeners;
     std::vector<engine::tween::Tween> _moveTweeners;

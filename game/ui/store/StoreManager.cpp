@@ -34,7 +34,8 @@ void StoreManager::InitializePages() {
         if (engine::Transform* container = _productContainers[page].Get()) {
             engine::GameObject& object = container->GetGameObject();
             object.SetActive(true);
-            for (StoreProduct* card : object.GetComponentsInChildren<StoreProduct>()) cards.emplace_back(card);
+            for (StoreProduct* card : object.GetComponentsInChildren<StoreProduct>())
+                cards.emplace_back(card);
             if (page != 0) object.SetActive(false);
         }
         _productsList.push_back(std::move(cards));
@@ -71,7 +72,8 @@ void StoreManager::LoadSavedData() {
 
     for (std::size_t page = 0; page < pages; ++page) {
         const auto& cards = _productsList[page];
-        std::vector<int>& owned = _boughtItems[page] = Fitted(save.GetBoughtItems(static_cast<int>(page)), cards.size());
+        std::vector<int>& owned = _boughtItems[page] =
+            Fitted(save.GetBoughtItems(static_cast<int>(page)), cards.size());
         if (!owned.empty()) owned[0] = 1;  // the first item of a page is always owned (kept in memory only)
         for (std::size_t k = 0; k < cards.size(); ++k)
             if (owned[k] == 1)

@@ -23,9 +23,13 @@ void StorePreview::ShowSkin(int pageNumber, int productId) {
     _currentItem[pageNumber == 0 ? 0 : 1] = productId;
 }
 
-int StorePreview::CurrentItem(int pageNumber) const { return _currentItem[pageNumber == 0 ? 0 : 1]; }
+int StorePreview::CurrentItem(int pageNumber) const {
+    return _currentItem[pageNumber == 0 ? 0 : 1];
+}
 
-void StorePreview::HideItem(int pageNumber) { SetActive(Models(pageNumber), CurrentItem(pageNumber), false); }
+void StorePreview::HideItem(int pageNumber) {
+    SetActive(Models(pageNumber), CurrentItem(pageNumber), false);
+}
 
 const std::vector<engine::Ref<engine::GameObject>>& StorePreview::Models(int pageNumber) const {
     return pageNumber == 0 ? _previewBlasters : _previewScanners;

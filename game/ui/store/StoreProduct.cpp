@@ -70,7 +70,8 @@ void StoreProduct::ShowRV() {
                 card->UpdateRVProgress();
                 return;
             }
-            if (auto* manager = card->_storeManager.Get()) manager->BuyItem(card->_pageNumber, card->_productId);
+            if (auto* manager = card->_storeManager.Get())
+                manager->BuyItem(card->_pageNumber, card->_productId);
             card->ShowPreview();
         },
         [] { engine::Debug::Log("RV preview failed"); });
@@ -136,8 +137,8 @@ void StoreProduct::Describe(engine::TypeBuilder<StoreProduct>& b) {
         .Command("ShowRV", &StoreProduct::ShowRV)
         .Command("BuyForCoins", &StoreProduct::BuyForCoins)
         .Static<engine::di::InjectSig>(
-            engine::di::kInjectName,
-            engine::di::Method<static_cast<void (StoreProduct::*)(CurrencyManager&)>(&StoreProduct::Initialize)>());
+            engine::di::kInjectName, engine::di::Method<static_cast<void (StoreProduct::*)(CurrencyManager&)>(
+                                         &StoreProduct::Initialize)>());
 }
 
 }  // namespace game

@@ -12,14 +12,16 @@
 
 namespace game {
 
-void StoreScreen::Initialize(ScreenLoadController& screenLoadController, SceneLoadController& sceneLoadController) {
+void StoreScreen::Initialize(ScreenLoadController& screenLoadController,
+                             SceneLoadController& sceneLoadController) {
     UIScreen::Initialize(screenLoadController);
     _sceneLoadController = &sceneLoadController;
 }
 
 void StoreScreen::Start() {
     LoadingScreen::OnLoadingScreenToggled.Raise(false, LoadingScreen::StateNames::StoreState);
-    UniversalAdsImplementation::SendAnalytics(UniversalAdsImplementation::AnalyticsType::RWButtonAppear, "store_skin");
+    UniversalAdsImplementation::SendAnalytics(UniversalAdsImplementation::AnalyticsType::RWButtonAppear,
+                                              "store_skin");
 }
 
 void StoreScreen::CloseStore() {
@@ -43,8 +45,8 @@ void StoreScreen::Describe(engine::TypeBuilder<StoreScreen>& b) {
         .Command("CloseStore", &StoreScreen::CloseStore)
         .Static<engine::di::InjectSig>(
             engine::di::kInjectName,
-            engine::di::Method<static_cast<void (StoreScreen::*)(ScreenLoadController&, SceneLoadController&)>(
-                &StoreScreen::Initialize)>());
+            engine::di::Method<static_cast<void (StoreScreen::*)(
+                ScreenLoadController&, SceneLoadController&)>(&StoreScreen::Initialize)>());
 }
 
 }  // namespace game
