@@ -32,8 +32,11 @@
 #include "game/player/ScannerIndicatorSystem.h"
 #include "game/player/ScannerTrigger.h"
 #include "support/Harness.h"
+#include "support/TestUtil.h"
 
 namespace {
+
+using engine::testing::Listen;
 
 using engine::GameObject;
 using engine::InputSimulator;
@@ -43,19 +46,6 @@ using game::Scanner;
 using game::TutorialController;
 using Stage = TutorialController::TutorialStage;
 
-template <class... Args>
-class Listen {
-public:
-    Listen(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> fn)
-        : _event(event), _id(event.Add(std::move(fn))) {}
-    ~Listen() { _event.Remove(_id); }
-    Listen(const Listen&) = delete;
-    Listen& operator=(const Listen&) = delete;
-
-private:
-    engine::Event<Args...>& _event;
-    engine::HandlerId _id;
-};
 
 constexpr float kFixedStep = 0.02f;
 

@@ -27,17 +27,15 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/ScannerScreenRendering.h"
 #include "support/Harness.h"
+#include "support/TestUtil.h"
 
 namespace {
+
+using engine::testing::SetFields;
 
 using engine::GameObject;
 using game::ExtensionMethods;
 
-template <class T>
-void SetFields(T& component, const nlohmann::json& fields) {
-    engine::PlainLoadContext ctx("test overrides");
-    engine::TypeRegistry::Instance().ReadFields(*engine::TypeRegistry::Instance().Find<T>(), &component, fields, ctx);
-}
 
 // Sets a reference field the way the loader resolves {"ref": id}.
 template <class T>

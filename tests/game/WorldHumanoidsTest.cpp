@@ -20,8 +20,13 @@
 #include "game/entities/Human.h"
 #include "game/player/Blaster.h"
 #include "support/Harness.h"
+#include "support/TestUtil.h"
 
 namespace {
+
+using engine::testing::SetFields;
+
+using engine::testing::Listen;
 
 using engine::GameObject;
 using game::Alien;
@@ -29,27 +34,7 @@ using game::DamageableRegistry;
 using game::Human;
 using game::Humanoid;
 
-// Subscribes for the length of a scope; static events must be left clean.
-template <class... Args>
-class Listen {
-public:
-    Listen(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> fn)
-        : _event(event), _id(event.Add(std::move(fn))) {}
-    ~Listen() { _event.Remove(_id); }
-    Listen(const Listen&) = delete;
-    Listen& operator=(const Listen&) = delete;
 
-private:
-    engine::Event<Args...>& _event;
-    engine::HandlerId _id;
-};
-
-// Authored fields set the way a scene's overrides would.
-template <class T>
-void SetFields(T& component, const nlohmann::json& fields) {
-    engine::PlainLoadContext ctx("test overrides");
-    engine::TypeRegistry::Instance().ReadFields(*engine::TypeRegistry::Instance().Find<T>(), &component, fields, ctx);
-}
 
 // A loader context whose references resolve to the given objects, in order.
 class Targets final : public engine::ILoadContext {

@@ -29,27 +29,17 @@
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Scanner.h"
 #include "support/Harness.h"
+#include "support/TestUtil.h"
 
 namespace {
+
+using engine::testing::Listen;
 
 namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::InputSimulator;
 using game::DamageableRegistry;
 
-template <class... Args>
-class Listen {
-public:
-    Listen(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> fn)
-        : _event(event), _id(event.Add(std::move(fn))) {}
-    ~Listen() { _event.Remove(_id); }
-    Listen(const Listen&) = delete;
-    Listen& operator=(const Listen&) = delete;
-
-private:
-    engine::Event<Args...>& _event;
-    engine::HandlerId _id;
-};
 
 class WorldLevel : public ::testing::Test {
 protected:
