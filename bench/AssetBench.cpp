@@ -105,6 +105,18 @@ void Prepare(Runtime& runtime) {
     runtime.GetModule<AssetDatabase>().SetRootFolder(Folder().Root());
 }
 
+// Builds a read scene file into a new open scene, as a load does (one batch, then Awake).
+template <class File>
+Scene& BuildScene(Runtime& runtime, AssetDatabase& database, const File& file) {
+    Scene& scene = runtime.CreateScene("Big", 0);
+    runtime.BeginBatch();
+    detail::ObjectBuilder builder(runtime, database);
+    auto roots = builder.BuildScene(file, scene);
+    runtime.EndBatch();
+    benchmark::DoNotOptimize(roots.data());
+    return scene;
+}
+
 // Read, parse and check the file, then make every object in one batch (Awake, OnEnable included).
 void BM_AssetLoadScene1000(benchmark::State& state) {
     Runtime runtime;
@@ -113,12 +125,7 @@ void BM_AssetLoadScene1000(benchmark::State& state) {
     std::size_t objects = 0;
     for (auto _ : state) {
         auto file = database.LoadObjectFile("scenes/Big.json", false);
-        Scene& scene = runtime.CreateScene("Big", 0);
-        runtime.BeginBatch();
-        detail::ObjectBuilder builder(runtime, database);
-        auto roots = builder.BuildScene(file, scene);
-        runtime.EndBatch();
-        benchmark::DoNotOptimize(roots.data());
+        Scene& scene = BuildScene(runtime, database, file);
         state.PauseTiming();
         objects = file->objectCount + 400;  // each template instance adds the template's four children
         runtime.CloseScene(scene);
@@ -135,12 +142,7 @@ void BM_AssetInstantiateScene1000(benchmark::State& state) {
     AssetDatabase& database = runtime.GetModule<AssetDatabase>();
     auto file = database.LoadObjectFile("scenes/Big.json");
     for (auto _ : state) {
-        Scene& scene = runtime.CreateScene("Big", 0);
-        runtime.BeginBatch();
-        detail::ObjectBuilder builder(runtime, database);
-        auto roots = builder.BuildScene(file, scene);
-        runtime.EndBatch();
-        benchmark::DoNotOptimize(roots.data());
+        Scene& scene = BuildScene(runtime, database, file);
         state.PauseTiming();
         runtime.CloseScene(scene);
         state.ResumeTiming();

@@ -156,18 +156,22 @@ void BM_DrawListBuild_FullLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListBuild_FullLevel)->Unit(benchmark::kMicrosecond);
 
-// A whole frame in the window: the runtime's step, the draw list, OpenGL, and reading one pixel back so
-// the GPU's work is inside the measurement.
-void BM_WindowFrame_FullLevel(benchmark::State& state) {
+// A hidden window without sound; null (and the benchmark skipped) when none can open.
+std::unique_ptr<backend::SdlGlBackend> OpenHiddenWindow(benchmark::State& state) {
     backend::SdlGlOptions options;
     options.window.hidden = true;
     options.audio = false;
     std::string error;
     auto window = backend::SdlGlBackend::Create(options, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!window) state.SkipWithError(error.c_str());
+    return window;
+}
+
+// A whole frame in the window: the runtime's step, the draw list, OpenGL, and reading one pixel back so
+// the GPU's work is inside the measurement.
+void BM_WindowFrame_FullLevel(benchmark::State& state) {
+    auto window = OpenHiddenWindow(state);
+    if (!window) return;
     Level level;
     window->Attach(*level.runtime);
     level.runtime->Step(1.0f / 60.0f);
@@ -183,15 +187,8 @@ BENCHMARK(BM_WindowFrame_FullLevel)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 // OpenGL alone: a prepared draw list drawn and read back.
 void BM_GlRender_FullLevel(benchmark::State& state) {
-    backend::SdlGlOptions options;
-    options.window.hidden = true;
-    options.audio = false;
-    std::string error;
-    auto window = backend::SdlGlBackend::Create(options, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = OpenHiddenWindow(state);
+    if (!window) return;
     Level level;
     backend::DrawList list;
     window->Builder().Build(*level.runtime, list);

@@ -346,20 +346,18 @@ void Runtime::EndBatch() {
     if (--_batchDepth > 0) return;
     auto waiting = std::move(_batchRoots);
     _batchRoots.clear();
-    for (auto& ref : waiting)
-        if (auto* o = ref.Get()) o->_batchNoted = false;
     auto hooks = _preAwakeHooks;
     for (auto& ref : waiting)
         if (auto* o = ref.Get())
             for (auto& [id, hook] : hooks) Guard([&] { hook(*o); });
-    for (auto& ref : waiting) {
-        auto* o = ref.Get();
-        if (!o) continue;
-        bool parentWaiting = false;
-        for (auto& other : waiting)
-            if (other.Get() && other.Get() == o->_parent) parentWaiting = true;
-        if (!parentWaiting) ActivateTree(*o);
-    }
+    // Only trees whose parent is not waiting too: activating a root wakes its waiting descendants.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& ref : waiting)
+        if (auto* o = ref.Get(); o && !(o->_parent && o->_parent->_batchNoted)) roots.push_back(ref);
+    for (auto& ref : waiting)
+        if (auto* o = ref.Get()) o->_batchNoted = false;
+    for (auto& ref : roots)
+        if (auto* o = ref.Get()) ActivateTree(*o);
 }
 
 int Runtime::AddPreAwakeHook(std::function<void(GameObject&)> hook) {
