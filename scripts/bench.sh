@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALIENHUNT_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target alienhunt_bench
+cache=(); command -v ccache >/dev/null 2>&1 && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALIENHUNT_TESTS=OFF "${cache[@]}" >/dev/null
+cmake --build "$build" --parallel "${ALIENHUNT_JOBS:-$(nproc)}" --target alienhunt_bench
 exec "$build/alienhunt_bench" "$@"

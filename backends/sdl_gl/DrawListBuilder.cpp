@@ -225,7 +225,7 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _glyphs.BeginFrame();
     if (++_frames % 240 == 0) _skins.Sweep();
     const AssetDatabase* assets = runtime.FindModule<AssetDatabase>();
-    _assetsRoot = assets ? assets->RootFolder() : std::filesystem::path(ALIENHUNT_ASSETS_DIR);
+    _assetsRoot = assets ? assets->RootFolder() : AssetDatabase::ShippedFolder();
 
     const ScreenState& screen = runtime.GetScreen();
     out.screen = {screen.width, screen.height};

@@ -66,7 +66,12 @@ nlohmann::json ReadJson(const std::filesystem::path& file, const std::string& re
 
 }  // namespace
 
-AssetDatabase::AssetDatabase(Runtime& runtime) : _runtime(runtime), _root(ALIENHUNT_ASSETS_DIR) {}
+const std::filesystem::path& AssetDatabase::ShippedFolder() {
+    static const std::filesystem::path folder(ALIENHUNT_ASSETS_DIR);
+    return folder;
+}
+
+AssetDatabase::AssetDatabase(Runtime& runtime) : _runtime(runtime), _root(ShippedFolder()) {}
 
 AssetDatabase::~AssetDatabase() {
     // Data assets may hold Refs to one another; none is used after this point.

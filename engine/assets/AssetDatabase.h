@@ -38,6 +38,9 @@ public:
     using KindLoader = std::function<std::unique_ptr<Object>(const std::filesystem::path& file,
                                                              const std::string& assetPath)>;
 
+    // The assets folder of this checkout, where a database looks unless told otherwise.
+    static const std::filesystem::path& ShippedFolder();
+
     explicit AssetDatabase(Runtime& runtime);
     ~AssetDatabase() override;
 
@@ -46,7 +49,7 @@ public:
     // Points the current runtime's database at another assets folder (tests use fixture trees).
     static void SetRoot(std::filesystem::path root);
 
-    // ALIENHUNT_ASSETS_DIR unless set. Assets already loaded stay loaded.
+    // ShippedFolder() unless set. Assets already loaded stay loaded.
     const std::filesystem::path& RootFolder() const { return _root; }
     void SetRootFolder(std::filesystem::path root);
 

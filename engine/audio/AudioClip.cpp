@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -154,7 +155,7 @@ void AudioClip::Synthesise() const {
 std::filesystem::path AudioClip::WavFile() const {
     std::filesystem::path p(_wavPath);
     if (p.is_absolute()) return p;
-    return std::filesystem::path(ALIENHUNT_ASSETS_DIR) / p;
+    return AssetDatabase::ShippedFolder() / p;
 }
 
 void AudioClip::ReadWav() const {

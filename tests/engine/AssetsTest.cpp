@@ -97,7 +97,7 @@ protected:
 };
 
 std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(ALIENHUNT_ASSETS_DIR).parent_path() / "tests/fixtures/assets";
+    return engine::AssetDatabase::ShippedFolder().parent_path() / "tests/fixtures/assets";
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) {

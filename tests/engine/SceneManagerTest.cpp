@@ -52,7 +52,7 @@ protected:
 class Runner : public Behaviour {};
 
 std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(ALIENHUNT_ASSETS_DIR).parent_path() / "tests/fixtures/assets";
+    return engine::AssetDatabase::ShippedFolder().parent_path() / "tests/fixtures/assets";
 }
 
 class SceneManagerTest : public ::testing::Test {

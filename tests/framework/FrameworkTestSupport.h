@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "support/TestUtil.h"
 
@@ -16,7 +17,7 @@ using engine::testing::HasLine;
 
 // The framework's own fixture tree (scenes, keyed assets, small templates).
 inline std::filesystem::path FixtureRoot() {
-    return std::filesystem::path(ALIENHUNT_ASSETS_DIR).parent_path() / "tests/framework/fixtures/assets";
+    return engine::AssetDatabase::ShippedFolder().parent_path() / "tests/framework/fixtures/assets";
 }
 
 

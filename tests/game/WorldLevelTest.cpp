@@ -45,7 +45,7 @@ class WorldLevel : public ::testing::Test {
 protected:
     void SetUp() override {
         // The fixture's build and scene next to the shipped templates and resources.
-        const fs::path assets = ALIENHUNT_ASSETS_DIR;
+        const fs::path assets = engine::AssetDatabase::ShippedFolder();
         const fs::path fixture = assets.parent_path() / "tests/fixtures/game";
         const fs::path root = h.DataFolder() / "assets";
         fs::create_directories(root);
