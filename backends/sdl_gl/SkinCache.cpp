@@ -1,5 +1,6 @@
 #include "backends/sdl_gl/SkinCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -55,6 +56,17 @@ const SkinBinding::Influences& SkinBinding::For(const Mesh& drawn) const {
     const auto& vertices = drawn.Vertices();
     in->bones.resize(vertices.size() * 2);
     in->weights.resize(vertices.size());
+    const auto& authored = drawn.BoneIndices();
+    if (authored.size() == vertices.size()) {
+        for (std::size_t v = 0; v < vertices.size(); ++v) {
+            const auto bone = static_cast<std::uint8_t>(
+                std::clamp(authored[v], 0, std::max(0, static_cast<int>(_bonePositions.size()) - 1)));
+            in->bones[v * 2] = in->bones[v * 2 + 1] = bone;
+            in->weights[v] = 1.0f;
+        }
+        _influences.emplace_back(&drawn, std::move(in));
+        return *_influences.back().second;
+    }
     for (std::size_t v = 0; v < vertices.size(); ++v) {
         const glm::vec3 p(_placement * glm::vec4(vertices[v], 1.0f));
         float d0 = std::numeric_limits<float>::max(), d1 = d0;

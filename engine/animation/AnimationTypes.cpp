@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationTypes.h"
 
+#include "engine/animation/AnimationTrack.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/PlayableDirector.h"
@@ -26,6 +27,10 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
     registry.Enum<DirectorUpdateMode>("engine::DirectorUpdateMode",
                                       {{"GameTime", DirectorUpdateMode::GameTime},
                                        {"UnscaledGameTime", DirectorUpdateMode::UnscaledGameTime}});
+    using A = AnimatedProperty;
+    registry.Enum<A>("engine::AnimatedProperty", {{"Position", A::Position}, {"Rotation", A::Rotation}, {"Scale", A::Scale}});
+    registry.Register<AnimationKey>();
+    registry.Register<AnimationTrack>();
     registry.Register<AnimatorControllerParameter>();
     registry.Register<AnimationEvent>();
     registry.Register<AnimatorState>();

@@ -48,6 +48,37 @@ void Animator::Bind() const {
         run.current.state = layer.states.empty() ? -1 : std::max(0, layer.StateIndex(layer.defaultState));
         _layers.push_back(run);
     }
+    BindTracks();
+}
+
+void Animator::BindTracks() const {
+    _channels.clear();
+    _stateTracks.clear();
+    const AnimatorController* c = _controller.Get();
+    if (!c) return;
+    Transform& self = GetGameObject().GetTransform();
+    for (const auto& layer : c->Layers()) {
+        auto& states = _stateTracks.emplace_back();
+        for (const auto& state : layer.states) {
+            auto& bound = states.emplace_back();
+            for (const AnimationTrack& track : state.tracks) {
+                Transform* target = track.path.empty() ? &self : self.Find(track.path);
+                if (!target) {
+                    Debug::LogWarning("Animator on '" + GetGameObject().Name() + "': state '" + state.name +
+                                      "' animates '" + track.path + "', which is not below it");
+                    continue;
+                }
+                int channel = 0;
+                while (channel < static_cast<int>(_channels.size()) &&
+                       (_channels[static_cast<std::size_t>(channel)].target.Get() != target ||
+                        _channels[static_cast<std::size_t>(channel)].property != track.property))
+                    ++channel;
+                if (channel == static_cast<int>(_channels.size()))
+                    _channels.push_back({Ref<Transform>(target), track.property, TrackPose::Read(*target, track.property)});
+                bound.push_back({channel, &track});
+            }
+        }
+    }
 }
 
 void Animator::SetController(AnimatorController* controller) {
@@ -246,6 +277,57 @@ void Animator::Update() {
 }
 
 void Animator::Advance(float deltaTime) {
+    Ref<Animator> self(this);
+    AdvanceLayers(deltaTime);
+    if (self) ApplyTracks();
+}
+
+bool Animator::SampleChannel(int layer, const Playhead& p, int channel, TrackPose& out) const {
+    const AnimatorState* s = StateDef(layer, p.state);
+    if (!s) return false;
+    for (const BoundTrack& b : _stateTracks[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)]) {
+        if (b.channel != channel) continue;
+        const float clip = s->loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0f, 1.0f);
+        const float seconds = clip * s->length;
+        if (b.track->property == AnimatedProperty::Rotation)
+            out.rotation = b.track->SampleRotation(seconds);
+        else
+            out.vector = b.track->SampleVector(seconds);
+        return true;
+    }
+    return false;
+}
+
+void Animator::ApplyTracks() {
+    if (_channels.empty() || _bound.Get() != _controller.Get()) return;
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Channel& channel = _channels[i];
+        Transform* target = channel.target.Get();
+        if (!target) continue;
+        const int index = static_cast<int>(i);
+        TrackPose pose = channel.rest;
+        for (std::size_t l = 0; l < _layers.size() && l < _stateTracks.size(); ++l) {
+            const LayerRun& run = _layers[l];
+            const int layer = static_cast<int>(l);
+            TrackPose current = pose;
+            const bool animated = SampleChannel(layer, run.current, index, current);
+            if (run.next.state < 0) {
+                if (animated) pose = current;
+                continue;
+            }
+            TrackPose next = pose;
+            const bool nextAnimated = SampleChannel(layer, run.next, index, next);
+            if (!animated && !nextAnimated) continue;
+            if (!animated) current = channel.rest;
+            if (!nextAnimated) next = channel.rest;
+            const float w = run.fadeDuration > 0.0f ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
+            pose = TrackPose::Blend(current, next, w, channel.property);
+        }
+        pose.Write(*target, channel.property);
+    }
+}
+
+void Animator::AdvanceLayers(float deltaTime) {
     EnsureBound();
     const float dt = deltaTime * _speed;
     const unsigned bindCount = _bindCount;

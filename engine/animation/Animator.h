@@ -10,12 +10,17 @@
 // A clip event calls the command of that name on every component of this object whose registered type
 // has it (the argument is the event's parameter of the kind the command takes); when no component has
 // it the event is logged as an error. Play and CrossFade take effect at once.
+//
+// After each advance the states' tracks pose the transforms they name (a cross-fade blends the two
+// states); a transform some state animates takes its pose from when the animator bound its controller
+// while the playing states leave it alone. Layers apply in order, a later one over an earlier one.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimationTrack.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -99,8 +104,24 @@ private:
         unsigned generation = 0;  // bumped whenever the state is replaced
     };
 
+    // One animated property of one transform, with its value at bind time.
+    struct Channel {
+        Ref<Transform> target;
+        AnimatedProperty property = AnimatedProperty::Rotation;
+        TrackPose rest;
+    };
+    struct BoundTrack {
+        int channel = 0;
+        const AnimationTrack* track = nullptr;
+    };
+
     void EnsureBound() const;
     void Bind() const;
+    void BindTracks() const;
+    void AdvanceLayers(float deltaTime);
+    void ApplyTracks();
+    // The pose a playhead gives a channel; false when its state does not animate it.
+    bool SampleChannel(int layer, const Playhead& p, int channel, TrackPose& out) const;
     const AnimatorControllerLayer* LayerDef(int layer) const;
     const AnimatorState* StateDef(int layer, int state) const;
     bool Resolve(std::string_view stateName, int& layer, int& state) const;
@@ -125,6 +146,8 @@ private:
     mutable unsigned _bindCount = 0;
     mutable std::vector<LayerRun> _layers;
     mutable std::vector<Parameter> _parameters;
+    mutable std::vector<Channel> _channels;
+    mutable std::vector<std::vector<std::vector<BoundTrack>>> _stateTracks;  // [layer][state]
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ void AnimatorState::Describe(TypeBuilder<AnimatorState>& b) {
         .Field("length", &AnimatorState::length)
         .Field("speed", &AnimatorState::speed)
         .Field("loop", &AnimatorState::loop)
-        .Field("events", &AnimatorState::events);
+        .Field("events", &AnimatorState::events)
+        .Field("tracks", &AnimatorState::tracks);
 }
 
 void AnimatorCondition::Describe(TypeBuilder<AnimatorCondition>& b) {
@@ -83,6 +84,8 @@ const AnimatorControllerParameter* AnimatorController::FindParameter(std::string
 
 void AnimatorController::OnLoaded() {
     for (auto& layer : _layers) {
+        for (auto& state : layer.states)
+            for (auto& track : state.tracks) track.Prepare();
         if (!layer.defaultState.empty() && layer.StateIndex(layer.defaultState) < 0) {
             Debug::LogError("AnimatorController '" + Name() + "': layer '" + layer.name + "' has no state '" +
                             layer.defaultState + "'");

@@ -1,12 +1,14 @@
 // AnimatorController.h — the authored state machines an Animator runs: layers of states (clips with a
-// length, speed and loop flag, and events at normalized times), parameters, and transitions with conditions.
+// length, speed and loop flag, events at normalized times and keyed transform tracks), parameters, and
+// transitions with conditions.
 //
 //   { "type": "engine::AnimatorController",
 //     "_parameters": [ { "name": "end", "kind": "Bool" }, { "name": "trigger0", "kind": "Trigger" } ],
 //     "_layers": [ { "name": "Base Layer", "defaultState": "Idle",
 //       "states": [ { "name": "Idle", "length": 1.0, "loop": true },
 //                   { "name": "Shock", "length": 1.2,
-//                     "events": [ { "time": 0.9, "command": "EndShockAnimation" } ] } ],
+//                     "events": [ { "time": 0.9, "command": "EndShockAnimation" } ],
+//                     "tracks": [ { "path": "Skeleton/Hips", "property": "Rotation", "keys": [ ... ] } ] } ],
 //       "transitions": [ { "from": "Any State", "to": "Shock", "conditions": [ { "parameter": "trigger0", "mode": "If" } ] },
 //                        { "from": "Shock", "to": "Idle", "hasExitTime": true, "exitTime": 1.0, "duration": 0.25 } ] } ] }
 #pragma once
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimationTrack.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -50,6 +53,7 @@ struct AnimatorState {
     float speed = 1.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;
+    std::vector<AnimationTrack> tracks;  // the clip's motion of transforms below the animator
     static void Describe(TypeBuilder<AnimatorState>& b);
 };
 

@@ -8,9 +8,42 @@ namespace engine {
 
 Collider::~Collider() {
     if (_world) _world->Remove(*this);
+    for (const auto& p : _parts)
+        if (p && p->_compound == this) p->_compound = nullptr;
 }
 
-void Collider::OnEnable() { GetRuntime().GetModule<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    AdoptParts();
+    if (!_compound) GetRuntime().GetModule<PhysicsWorld>().Add(*this);
+}
+
+void Collider::SetParts(std::vector<Ref<Collider>> parts) {
+    for (const auto& p : _parts)
+        if (p && p->_compound == this) p->_compound = nullptr;
+    _parts = std::move(parts);
+    AdoptParts();
+}
+
+void Collider::AdoptParts() {
+    for (const auto& ref : _parts) {
+        Collider* part = ref.Get();
+        if (!part || part == this) continue;
+        part->_compound = this;
+        if (part->_world) part->_world->Remove(*part);
+    }
+}
+
+std::optional<RayHit> Collider::CastParts(const Ray& ray, float maxDistance) const {
+    std::optional<RayHit> best;
+    for (const auto& ref : _parts) {
+        const Collider* part = ref.Get();
+        if (!part || part == this || !part->GetGameObject().ActiveInHierarchy()) continue;
+        part->EnsureWorldShape();
+        auto h = part->CastWorldShape(ray, best ? best->distance : maxDistance);
+        if (h && h->distance > 0.0f && (!best || h->distance < best->distance)) best = h;
+    }
+    return best;
+}
 
 void Collider::OnDisable() {
     if (_world) _world->Remove(*this);
@@ -42,11 +75,11 @@ std::optional<RayHit> Collider::CastRay(const Ray& ray, float maxDistance) const
         const glm::vec3 across = oc - t * ray.direction;
         if (glm::dot(across, across) > r * r) return std::nullopt;
     }
-    return CastWorldShape(ray, maxDistance);
+    return _parts.empty() ? CastWorldShape(ray, maxDistance) : CastParts(ray, maxDistance);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
-    if (!IsActiveAndEnabled()) return false;
+    if (!IsActiveAndEnabled() || _compound) return false;
     Ray unit = ray;
     if (!NormaliseRay(unit)) return false;
     auto h = CastRay(unit, maxDistance);

@@ -2,9 +2,14 @@
 //
 // A collider is known to its runtime's PhysicsWorld while it is enabled on an active object. Its world
 // shape is derived from the transform's world matrix and cached until the matrix or the shape changes.
+//
+// A collider may be a compound: its `_parts` (colliders on objects below it, such as the bones of a body)
+// give its shape, and its own shape only bounds theirs. A ray then hits the compound where it meets a part
+// on an active object, and reports the compound; the parts are never hit on their own.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,7 +39,13 @@ public:
     // Internal, for the world's queries: the exact cast, after a cheap bounding-sphere rejection.
     std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) const;
 
-    static void Describe(TypeBuilder<Collider>& b) { b.Name("engine::Collider").Field("_isTrigger", &Collider::_isTrigger); }
+    // The colliders whose union is this one's shape; empty for a plain collider.
+    const std::vector<Ref<Collider>>& Parts() const { return _parts; }
+    void SetParts(std::vector<Ref<Collider>> parts);
+
+    static void Describe(TypeBuilder<Collider>& b) {
+        b.Name("engine::Collider").Field("_isTrigger", &Collider::_isTrigger).Field("_parts", &Collider::_parts);
+    }
 
 protected:
     Collider() = default;
@@ -51,6 +62,7 @@ protected:
     void EnsureWorldShape() const;
 
     bool _isTrigger = false;
+    std::vector<Ref<Collider>> _parts;
     mutable glm::vec3 _sphereCentre{0.0f};
     mutable float _sphereRadius = 0.0f;
 
@@ -58,7 +70,12 @@ private:
     friend class PhysicsWorld;
     mutable glm::mat4 _cachedMatrix{1.0f};
     mutable bool _shapeDirty = true;
+    // The parts lend their shape and leave the world's queries to the compound.
+    void AdoptParts();
+    std::optional<RayHit> CastParts(const Ray& ray, float maxDistance) const;
+
     PhysicsWorld* _world = nullptr;  // set while registered
+    const Collider* _compound = nullptr;  // set on a part
     std::size_t _worldIndex = 0;
 };
 

@@ -234,6 +234,7 @@ void Mesh::Clear() {
     _normals.clear();
     _uvs.clear();
     _indices.clear();
+    _boneIndices.clear();
     _bounds = Bounds();
 }
 

@@ -34,6 +34,10 @@ public:
     const std::vector<glm::vec3>& Normals() const { return _normals; }
     const std::vector<glm::vec2>& Uvs() const { return _uvs; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    // For skinning: the bone (an index into a skinned renderer's bones) each vertex follows alone. Empty, or
+    // not one per vertex: each vertex follows the bones nearest to it.
+    const std::vector<int>& BoneIndices() const { return _boneIndices; }
+    void SetBoneIndices(std::vector<int> bones) { _boneIndices = std::move(bones); }
     std::size_t VertexCount() const { return _vertices.size(); }
     std::size_t TriangleCount() const { return _indices.size() / 3; }
     const std::string& Primitive() const { return _primitive; }
@@ -57,7 +61,8 @@ public:
             .Field("_vertices", &Mesh::_vertices)
             .Field("_normals", &Mesh::_normals)
             .Field("_uvs", &Mesh::_uvs)
-            .Field("_indices", &Mesh::_indices);
+            .Field("_indices", &Mesh::_indices)
+            .Field("_boneIndices", &Mesh::_boneIndices);
     }
 
 private:
@@ -68,6 +73,7 @@ private:
     std::vector<glm::vec3> _normals;
     std::vector<glm::vec2> _uvs;
     std::vector<std::uint32_t> _indices;
+    std::vector<int> _boneIndices;
     Bounds _bounds;
 };
 

@@ -159,6 +159,20 @@ TEST_F(MaterialTest, ASkinnedMeshFollowsItsBones) {
     EXPECT_TRUE(Near(Pixel(*camera, {1.5f, 0.9f, -0.5f}), {255, 255, 0}));
     EXPECT_TRUE(Near(Pixel(*camera, {0, 0.9f, -0.5f}), {0, 0, 0}));
     EXPECT_TRUE(Near(Pixel(*camera, {0, -0.9f, -0.5f}), {255, 255, 0})) << "the hips stay";
+
+    // Bones authored per vertex win over nearness: every vertex follows the chest, the lower half too.
+    Mesh rigid;
+    rigid.SetVertices(Mesh::Builtin("Capsule")->Vertices());
+    rigid.SetIndices(Mesh::Builtin("Capsule")->Indices());
+    rigid.RecalculateNormals();
+    rigid.SetBoneIndices(std::vector<int>(rigid.VertexCount(), 1));
+    chest.GetTransform().SetLocalPosition({0, 1.6f, 0});
+    skin.SetSharedMesh(&rigid);
+    Frame();
+    chest.GetTransform().SetLocalPosition({1.5f, 1.6f, 0});
+    Frame();
+    EXPECT_TRUE(Near(Pixel(*camera, {1.5f, -0.9f, -0.5f}), {255, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(*camera, {0, -0.9f, -0.5f}), {0, 0, 0}));
 }
 
 }  // namespace

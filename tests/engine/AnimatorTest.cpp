@@ -305,3 +305,58 @@ TEST(AnimatorControllerTest, ReadsFromJsonAndDropsTransitionsThatNameNothing) {
     h.Step();
     EXPECT_EQ(a.GetCurrentStateInfo(0).name, "Activate");
 }
+
+// A door whose leaf swings open on "Open", fading back to its rest on "Close", read as the files author it.
+TEST(AnimatorTracksTest, StatesPoseTheTransformsTheyNameAndFadeBackToTheRestPose) {
+    engine::testing::Harness h;
+    const TypeInfo* type = TypeRegistry::Instance().Find("engine::AnimatorController");
+    AnimatorController c;
+    c.SetName("Door");
+    PlainLoadContext ctx("Door.json");
+    TypeRegistry::Instance().ReadFields(*type, &c, nlohmann::json::parse(R"({
+        "_layers": [ { "name": "Base Layer", "defaultState": "Closed",
+          "states": [ { "name": "Closed" },
+                      { "name": "Open", "length": 1.0,
+                        "tracks": [ { "path": "Frame/Leaf", "property": "Rotation",
+                                      "keys": [ { "time": 0, "value": [0, 0, 0] }, { "time": 1, "value": [0, 90, 0] } ] },
+                                    { "path": "Frame/Leaf", "property": "Position",
+                                      "keys": [ { "time": 0.5, "value": [0, 1, 0] }, { "time": 1, "value": [0, 2, 0] } ] },
+                                    { "path": "Frame/Missing", "property": "Scale", "keys": [ { "time": 0, "value": [2, 2, 2] } ] } ] } ],
+          "transitions": [ ] } ] })"),
+                                        ctx);
+    c.OnLoaded();
+
+    auto& door = h.Create("Door");
+    auto& frame = h.Create("Frame");
+    frame.GetTransform().SetParent(&door.GetTransform());
+    auto& leaf = h.Create("Leaf");
+    leaf.GetTransform().SetParent(&frame.GetTransform());
+    leaf.GetTransform().SetLocalPosition({0.5f, 0, 0});
+    auto& a = door.AddComponent<Animator>();
+    a.SetController(&c);
+    EXPECT_TRUE(h.Log().Contains("animates 'Frame/Missing', which is not below it"));
+
+    auto yaw = [&] { return glm::degrees(glm::angle(leaf.GetTransform().LocalRotation())); };
+    a.Advance(0.1f);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f) << "a state without tracks keeps the rest pose";
+    EXPECT_EQ(leaf.GetTransform().LocalPosition(), glm::vec3(0.5f, 0, 0));
+
+    struct Case {
+        float at;  // seconds into "Open"
+        float yaw;
+        float y;
+    };
+    for (const Case& k : {Case{0.25f, 22.5f, 1.0f}, Case{0.75f, 67.5f, 1.5f}, Case{1.5f, 90.0f, 2.0f}}) {
+        a.Play("Open", 0, 0.0f);
+        a.Advance(k.at);
+        EXPECT_NEAR(yaw(), k.yaw, 0.05f) << "at " << k.at;
+        EXPECT_NEAR(leaf.GetTransform().LocalPosition().y, k.y, 1e-4f) << "held before the first key, after the last";
+    }
+
+    a.CrossFade("Closed", 1.0f);
+    a.Advance(0.5f);
+    EXPECT_NEAR(yaw(), 45.0f, 0.05f) << "half way back to the rest pose";
+    a.Advance(0.6f);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
+    EXPECT_EQ(leaf.GetTransform().LocalPosition(), glm::vec3(0.5f, 0, 0));
+}

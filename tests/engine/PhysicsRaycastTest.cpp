@@ -252,3 +252,46 @@ TEST_F(PhysicsRaycastTest, AuthoredCollidersCarryTheBaseFieldsToo) {
     EXPECT_EQ(hit.collider.Get(), &c);
     EXPECT_NEAR(hit.distance, 1.0f, 1e-5f);  // along z: 2 below the centre
 }
+
+// A body of a head and a torso under one bounding capsule: rays hit where a part is drawn, never the gap
+// beside the head, and always report the body.
+TEST_F(PhysicsRaycastTest, CompoundCollidersAreHitOnlyWhereTheirPartsAre) {
+    capsule->SetRadius(1.0f);
+    capsule->SetHeight(4.0f);
+    auto& head = h.Create("Head");
+    head.GetTransform().SetParent(&humanObject->GetTransform());
+    head.GetTransform().SetLocalPosition({0, 1.4f, 0});
+    auto& headShape = head.AddComponent<SphereCollider>();
+    headShape.SetRadius(0.3f);
+    auto& torso = h.Create("Torso");
+    torso.GetTransform().SetParent(&humanObject->GetTransform(), false);
+    auto& torsoShape = torso.AddComponent<BoxCollider>();
+    torsoShape.SetSize({1.0f, 2.0f, 0.6f});
+    capsule->SetParts({Ref<Collider>(&headShape), Ref<Collider>(&torsoShape)});
+    wallObject->SetActive(false);
+
+    struct Case {
+        glm::vec2 at;  // where the ray crosses the body's plane
+        bool hits;
+        float distance;
+    };
+    for (const Case& c : {Case{{0, 1.4f}, true, 9.7f}, Case{{0.35f, 1.4f}, false, 0},  // the head, beside it
+                          Case{{0.45f, 0.0f}, true, 9.7f}, Case{{0.55f, 0.0f}, false, 0},  // the torso's edge
+                          Case{{0.0f, -1.5f}, false, 0}}) {                              // inside the bound only
+        RaycastHit hit;
+        const bool hits = Physics::Raycast(Ray{{c.at.x, c.at.y, 0}, {0, 0, 1}}, Physics::Infinity, everything, hit);
+        EXPECT_EQ(hits, c.hits) << c.at.x << ", " << c.at.y;
+        if (!hits) continue;
+        EXPECT_EQ(hit.collider.Get(), capsule) << "a part reports its compound";
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(headShape.Raycast(Ray{{0, 1.4f, 0}, {0, 0, 1}}, hit, Physics::Infinity)) << "parts are not hit alone";
+
+    head.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Ray{{0, 1.4f, 0}, {0, 0, 1}}, Physics::Infinity, everything, hit));
+    head.SetActive(true);
+    capsule->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, Physics::Infinity, everything, hit))
+        << "switching the compound off takes its parts with it";
+}

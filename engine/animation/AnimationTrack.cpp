@@ -1,0 +1,101 @@
+#include "engine/animation/AnimationTrack.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+
+void AnimationKey::Describe(TypeBuilder<AnimationKey>& b) {
+    b.Name("engine::AnimationKey").Field("time", &AnimationKey::time).Field("value", &AnimationKey::value);
+}
+
+void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& b) {
+    b.Name("engine::AnimationTrack")
+        .Field("path", &AnimationTrack::path)
+        .Field("property", &AnimationTrack::property)
+        .Field("keys", &AnimationTrack::keys);
+}
+
+void AnimationTrack::Prepare() {
+    std::stable_sort(keys.begin(), keys.end(), [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+    _rotations.clear();
+    if (property != AnimatedProperty::Rotation) return;
+    for (const AnimationKey& k : keys) {
+        glm::quat q = EulerToQuat(k.value);
+        // Neighbours on the same side of the sphere, so each step turns the shorter way.
+        if (!_rotations.empty() && glm::dot(_rotations.back(), q) < 0.0f) q = -q;
+        _rotations.push_back(q);
+    }
+}
+
+void AnimationTrack::Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const {
+    a = b = 0;
+    t = 0.0f;
+    if (keys.size() < 2 || seconds <= keys.front().time) return;
+    if (seconds >= keys.back().time) {
+        a = b = keys.size() - 1;
+        return;
+    }
+    const auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
+                                     [](float s, const AnimationKey& k) { return s < k.time; });
+    b = static_cast<std::size_t>(it - keys.begin());
+    a = b - 1;
+    const float span = keys[b].time - keys[a].time;
+    t = span > 0.0f ? (seconds - keys[a].time) / span : 1.0f;
+}
+
+glm::vec3 AnimationTrack::SampleVector(float seconds) const {
+    if (keys.empty()) return glm::vec3(property == AnimatedProperty::Scale ? 1.0f : 0.0f);
+    std::size_t a, b;
+    float t;
+    Locate(seconds, a, b, t);
+    return glm::mix(keys[a].value, keys[b].value, t);
+}
+
+glm::quat AnimationTrack::SampleRotation(float seconds) const {
+    if (keys.empty()) return glm::quat(1, 0, 0, 0);
+    std::size_t a, b;
+    float t;
+    Locate(seconds, a, b, t);
+    if (_rotations.size() != keys.size()) return EulerToQuat(glm::mix(keys[a].value, keys[b].value, t));
+    return glm::normalize(glm::slerp(_rotations[a], _rotations[b], t));
+}
+
+TrackPose TrackPose::Read(const Transform& t, AnimatedProperty property) {
+    TrackPose p;
+    switch (property) {
+        case AnimatedProperty::Position: p.vector = t.LocalPosition(); break;
+        case AnimatedProperty::Scale: p.vector = t.LocalScale(); break;
+        case AnimatedProperty::Rotation: p.rotation = t.LocalRotation(); break;
+    }
+    return p;
+}
+
+void TrackPose::Write(Transform& t, AnimatedProperty property) const {
+    switch (property) {
+        case AnimatedProperty::Position:
+            if (t.LocalPosition() != vector) t.SetLocalPosition(vector);
+            break;
+        case AnimatedProperty::Scale:
+            if (t.LocalScale() != vector) t.SetLocalScale(vector);
+            break;
+        case AnimatedProperty::Rotation:
+            if (t.LocalRotation() != rotation) t.SetLocalRotation(rotation);
+            break;
+    }
+}
+
+TrackPose TrackPose::Blend(const TrackPose& a, const TrackPose& b, float weight, AnimatedProperty property) {
+    TrackPose p;
+    if (property == AnimatedProperty::Rotation) {
+        const glm::quat to = glm::dot(a.rotation, b.rotation) < 0.0f ? -b.rotation : b.rotation;
+        p.rotation = glm::normalize(glm::slerp(a.rotation, to, weight));
+    } else {
+        p.vector = glm::mix(a.vector, b.vector, weight);
+    }
+    return p;
+}
+
+}  // namespace engine

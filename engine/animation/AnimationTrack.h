@@ -1,0 +1,61 @@
+// AnimationTrack.h — keyed motion of one transform below an animator's object, part of a state's clip.
+//
+//   { "path": "OuterSkeleton/Hips", "property": "Rotation",
+//     "keys": [ { "time": 0, "value": [0, 0, 0] }, { "time": 0.6, "value": [-90, 0, 0] } ] }
+//
+// `path` names children from the animator's object down ("" is the object itself). Rotation keys are
+// local Euler angles in degrees, interpolated as rotations (the shorter way); position and scale are
+// local and linear. Times are seconds into the clip; before the first key the first value holds, after
+// the last the last.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+class Transform;
+
+enum class AnimatedProperty { Position, Rotation, Scale };
+
+struct AnimationKey {
+    float time = 0.0f;
+    glm::vec3 value{0.0f};
+    static void Describe(TypeBuilder<AnimationKey>& b);
+};
+
+struct AnimationTrack {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::Rotation;
+    std::vector<AnimationKey> keys;
+
+    // Position or scale at `seconds`.
+    glm::vec3 SampleVector(float seconds) const;
+    glm::quat SampleRotation(float seconds) const;
+
+    static void Describe(TypeBuilder<AnimationTrack>& b);
+
+    // Keys sorted by time, rotations turned into quaternions once.
+    void Prepare();
+
+private:
+    // The pair of keys around `seconds` and the blend between them.
+    void Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const;
+    std::vector<glm::quat> _rotations;
+};
+
+// The value a transform has for a property, as a blendable pose.
+struct TrackPose {
+    glm::vec3 vector{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    static TrackPose Read(const Transform& t, AnimatedProperty property);
+    void Write(Transform& t, AnimatedProperty property) const;
+    static TrackPose Blend(const TrackPose& a, const TrackPose& b, float weight, AnimatedProperty property);
+};
+
+}  // namespace engine
