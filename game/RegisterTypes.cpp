@@ -14,6 +14,7 @@
 #include "game/entities/Human.h"
 #include "game/entities/Humanoid.h"
 #include "game/entities/HumanoidAnimationSynchronizer.h"
+#include "game/entities/HumanoidAppearance.h"
 #include "game/entities/helpers/CameraInitializer.h"
 #include "game/entities/helpers/CharacterTutorialOutliner.h"
 #include "game/entities/helpers/DoorTrigger.h"
@@ -25,6 +26,7 @@
 #include "game/entities/helpers/SubBeam.h"
 #include "game/data/EquipmentSettings.h"
 #include "game/data/GameSettings.h"
+#include "game/data/HumanoidPalette.h"
 #include "game/data/ItemDatabase.h"
 #include "game/data/SceneData.h"
 #include "game/data/SoundSettings.h"
@@ -160,6 +162,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<Alien>();
     registry.Register<AliensCounter>();
     registry.Register<HumanoidAnimationSynchronizer>();
+    registry.Register<HumanoidPalette>();
+    registry.Register<HumanoidAppearance>();
     registry.Register<DummyAnimation>();
     registry.Register<Equipment>();
     registry.Register<Scanner>();

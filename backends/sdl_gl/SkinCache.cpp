@@ -37,14 +37,11 @@ std::unique_ptr<SkinBinding> SkinCache::Bind(const SkinnedMeshRenderer& r) {
     b->_id = nextBindingId++;
     b->_mesh = mesh;
     b->_vertexCount = mesh->VertexCount();
-    // The root bone places the mesh (like its bounds); the renderer's own transform when there is none.
-    b->_placement = r.RootBone() ? r.RootBone()->LocalToWorldMatrix() : r.GetTransform().LocalToWorldMatrix();
-    for (const auto& ref : r.Bones()) {
-        const Transform* bone = ref.Get();
-        b->_bones.push_back(bone);
-        const glm::mat4& world = bone->LocalToWorldMatrix();
-        b->_bindInverse.push_back(glm::inverse(world) * b->_placement);
-        b->_bonePositions.emplace_back(world[3]);
+    const std::vector<glm::mat4>& poses = r.BindPoses();
+    for (std::size_t i = 0; i < r.Bones().size(); ++i) {
+        b->_bones.push_back(r.Bones()[i].Get());
+        b->_bindInverse.push_back(poses[i]);
+        b->_bonePositions.emplace_back(glm::inverse(poses[i])[3]);
     }
     return b;
 }
@@ -68,7 +65,7 @@ const SkinBinding::Influences& SkinBinding::For(const Mesh& drawn) const {
         return *_influences.back().second;
     }
     for (std::size_t v = 0; v < vertices.size(); ++v) {
-        const glm::vec3 p(_placement * glm::vec4(vertices[v], 1.0f));
+        const glm::vec3 p = vertices[v];
         float d0 = std::numeric_limits<float>::max(), d1 = d0;
         std::size_t i0 = 0, i1 = 0;
         for (std::size_t i = 0; i < _bonePositions.size(); ++i) {

@@ -1,9 +1,9 @@
 // SkinCache.h — how each skinned mesh follows its bones.
 //
-// Our meshes carry no bone weights, so a skinned renderer is bound to its skeleton as it stands when first
-// drawn (the bind pose): each vertex follows its two nearest bones, blended by distance. Every frame a bone
-// then moves its vertices by its motion since the bind pose. A renderer whose mesh or bone list changes is
-// bound again.
+// A skinned renderer is bound to its skeleton's bind pose (as it stood when the renderer woke): each vertex
+// follows the bone its mesh names for it, or else its two nearest bones, blended by distance. Every frame a
+// bone then moves its vertices by its motion since the bind pose. A renderer whose mesh or bone list
+// changes is bound again.
 #pragma once
 
 #include <cstdint>
@@ -48,9 +48,8 @@ private:
     const Mesh* _mesh = nullptr;
     std::size_t _vertexCount = 0;
     std::vector<const Transform*> _bones;
-    std::vector<glm::mat4> _bindInverse;  // world to bone space at bind time, times the mesh's bind placement
-    glm::mat4 _placement{1.0f};           // the mesh's placement at bind time
-    std::vector<glm::vec3> _bonePositions;  // at bind time
+    std::vector<glm::mat4> _bindInverse;    // mesh space to bone space in the bind pose
+    std::vector<glm::vec3> _bonePositions;  // in mesh space, in the bind pose
     mutable std::vector<std::pair<const Mesh*, std::unique_ptr<Influences>>> _influences;
 };
 

@@ -20,6 +20,18 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     _blendShapeWeights[static_cast<std::size_t>(index)] = weight;
 }
 
+void SkinnedMeshRenderer::CaptureBindPose() const {
+    _bindPoses.clear();
+    const glm::mat4& placement = (_rootBone ? _rootBone.Get() : &GetTransform())->LocalToWorldMatrix();
+    for (const auto& bone : _bones)
+        _bindPoses.push_back(bone ? glm::inverse(bone->LocalToWorldMatrix()) * placement : glm::mat4(1.0f));
+}
+
+const std::vector<glm::mat4>& SkinnedMeshRenderer::BindPoses() const {
+    if (_bindPoses.size() != _bones.size()) CaptureBindPose();
+    return _bindPoses;
+}
+
 Bounds SkinnedMeshRenderer::bounds() const {
     Bounds local = _localBounds;
     if (local.extents == glm::vec3(0.0f)) {

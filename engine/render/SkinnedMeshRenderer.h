@@ -1,7 +1,9 @@
 // SkinnedMeshRenderer.h — a mesh deformed by a skeleton of bones and by blend shapes.
 //
 // Bones are the transforms the mesh's bind poses refer to, in the mesh's order; the root bone places the
-// bounds. Blend-shape weights (0..100) are kept by index; reading an index never set gives 0.
+// mesh and its bounds. The bind pose is the skeleton as it stands when the renderer wakes (its authored
+// pose), so a mesh deforms by each bone's motion since then, whenever it is first drawn. Blend-shape
+// weights (0..100) are kept by index; reading an index never set gives 0.
 #pragma once
 
 #include <vector>
@@ -18,7 +20,15 @@ public:
     void SetSharedMesh(Mesh* mesh) { _mesh = Ref<Mesh>(mesh); }
 
     const std::vector<Ref<Transform>>& Bones() const { return _bones; }
-    void SetBones(std::vector<Ref<Transform>> bones) { _bones = std::move(bones); }
+    void SetBones(std::vector<Ref<Transform>> bones) {
+        _bones = std::move(bones);
+        _bindPoses.clear();
+    }
+    // Per bone: its inverse world matrix times the root bone's (mesh space to bone space) in the bind pose.
+    // Taken now when it was not yet (or the bones changed since).
+    const std::vector<glm::mat4>& BindPoses() const;
+    // Takes the skeleton as it stands now as the bind pose.
+    void CaptureBindPose() const;
     Transform* RootBone() const { return _rootBone.Get(); }
     void SetRootBone(Transform* root) { _rootBone = Ref<Transform>(root); }
 
@@ -40,12 +50,16 @@ public:
             .Field("_blendShapeWeights", &SkinnedMeshRenderer::_blendShapeWeights);
     }
 
+protected:
+    void Awake() override { CaptureBindPose(); }
+
 private:
     Ref<Mesh> _mesh;
     std::vector<Ref<Transform>> _bones;
     Ref<Transform> _rootBone;
     std::vector<float> _blendShapeWeights;
     Bounds _localBounds;
+    mutable std::vector<glm::mat4> _bindPoses;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "game/controllers/GameManager.h"
 #include "game/controllers/LevelManager.h"
+#include "game/data/EquipmentSettings.h"
 #include "game/entities/Alien.h"
 #include "game/entities/DamageableRegistry.h"
 #include "game/handlers/SaveManager.h"
@@ -319,7 +321,11 @@ TEST_F(WorldRig, TheScannerFollowsTheFingerAndSettlesWhereItIsLifted) {
     InputSimulator::Release();
     h.RunFor(0.35f);
     // x is the approach, y a quarter up the model's vertical range, z a quarter across its reach.
-    const glm::vec3 expected{1.6f, -1.0f + 0.25f * 1.1f, 0.52f - 2 * 0.52f * 0.25f};
+    const auto* settings = engine::Resources::Load<game::EquipmentSettings>("Settings/EquipmentSettings");
+    ASSERT_NE(settings, nullptr);
+    const glm::vec2 range = settings->maxVerticalRange().at(0);
+    const float reach = settings->maxHorizontalRange();
+    const glm::vec3 expected{settings->approachValue(), range.x + 0.25f * (range.y - range.x), reach - 2 * reach * 0.25f};
     EXPECT_LT(glm::distance(scanner.GetTransform().LocalPosition(), expected), 1e-3f);
     EXPECT_TRUE(scanner.isTurnedOn()) << "it stays on after the release";
     EXPECT_FALSE(states->IsHolding());

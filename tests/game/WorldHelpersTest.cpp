@@ -74,7 +74,7 @@ protected:
         h.Step();
         for (auto* skin : human->GetComponentsInChildren<engine::SkinnedMeshRenderer>())
             if (skin->GetGameObject().Parent()->Name() == "OuterSkin") materials.push_back(skin->material());
-        ASSERT_EQ(materials.size(), 4u) << "body and three clothes";
+        ASSERT_EQ(materials.size(), 6u) << "body and five clothes";
     }
     void Toggle(bool on) { game::CharacterTutorialOutliner::OnTutorialToggled.Raise(on); }
     float Width(std::size_t i) const { return materials[i]->GetFloat("_OutlineWidth"); }
