@@ -77,7 +77,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     Run run;
     GameSession game(run.Runtime(), {.levelsCompleted = 9, .tutorialStage = 3});
     if (!game.WaitForLevel("Level_10")) return state.SkipWithError("Level_10 did not load");
-    game.StartPlay();
+    if (!game.StartPlay()) return state.SkipWithError("the tap to start did not reach the menu");
     if (!game.WaitForControl()) return state.SkipWithError("no control");
     for (game::Humanoid* h : leveltest::FindAll<game::Humanoid>()) {
         h->ChangeAnimation("Base Layer.Running");

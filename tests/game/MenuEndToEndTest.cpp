@@ -113,7 +113,7 @@ TEST(MenuEndToEnd, WinsOpenAnItemTheStoreSellsItAndASecondRunKeepsEverything) {
         EXPECT_EQ(EquippedBlasterName(), "Blaster_1") << "the level holds the new blaster";
 
         // A lost level's retry plays it again.
-        game.StartPlay();
+        ASSERT_TRUE(game.StartPlay());
         ASSERT_TRUE(game.WaitForControl());
         ASSERT_TRUE(game.TakeBlaster());
         bool hit = false;

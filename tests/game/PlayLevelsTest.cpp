@@ -102,7 +102,7 @@ TEST(PlayLevels, ABotWinsEveryShippedLevelInOneRun) {
         const auto* scenario = leveltest::FindFirst<game::LevelScenario>();
         EXPECT_EQ(scenario->scenarioStage(), scenario->StageCount() - 1)
             << name << " ran its script to the last stage";
-        game.EndLevel();
+        ASSERT_TRUE(game.EndLevel()) << name << ": the result screen's no-thanks takes the tap";
     }
     game::GameManager::OnLevelFailed.Remove(lost);
     EXPECT_EQ(losses, 0) << "the bot never hit a human";

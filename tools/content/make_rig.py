@@ -79,7 +79,7 @@ def materials():
         out["Blaster%d" % i] = material("Blaster%d" % i, "Standard", c, OUTSIDE_MASK)
     out["Dark"] = material("Dark", "Standard", [0.12, 0.13, 0.16, 1], OUTSIDE_MASK)
     out["ScannerCover"] = material("ScannerCover", "Transparent", [0.05, 0.06, 0.08, 0.6], OUTSIDE_MASK, 3000)
-    out["ScannerExternalScreen"] = material("ScannerExternalScreen", "Standard", [0.06, 0.09, 0.12, 1], OUTSIDE_MASK)
+    out["ScannerExternalScreen"] = material("ScannerExternalScreen", "Standard", [0.1, 0.17, 0.21, 1], OUTSIDE_MASK)
     # A faint cyan glass: what shows through keeps its colours.
     out["ScannerScreen"] = material("ScannerScreen", "Custom/ScannerScreen", [0.55, 0.9, 1.0, 0.1], {"_StencilRef": 1})
     out["Laser"] = material("Laser", "Custom/Beam", [1.0, 0.35, 0.25, 0.9],
@@ -110,7 +110,7 @@ def scanner(k):
                               "_color": LIGHTS[s], "_sortingOrder": 1}]) for s in range(3)]))
     sparks = {"type": "engine::ParticleSystem", "_playOnAwake": False, "_looping": True, "_startLifetime": 0.5,
               "_rateOverTime": 12, "_maxParticles": 20}
-    return node(p, "Scanner_%d" % k, position=[1.45, -1.06, -0.2], active=False, components=[
+    return node(p, "Scanner_%d" % k, position=[1.5, -1.2, -0.3], active=False, components=[
         {"type": "game::Scanner", "_inventory": ref("inventory"), "_inventoryLayer": 128, "_screen": ref(p + "Screen"),
          "_equipmentSettings": asset("resources/Settings/EquipmentSettings"), "_meshRenderer": ref(p + "Top", "engine::MeshRenderer"),
          "_externalScreen": ref(p + "External"), "_animator": ref(p, "engine::Animator"),
