@@ -50,7 +50,9 @@ bool SdlGlBackend::Attach(Runtime& runtime) {
     _runtime = &runtime;
     UpdateScreen();
     _inputHook = runtime.AddPhaseHook(FramePhase::Input, [this] { PumpEvents(); });
-    _renderHook = runtime.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    _renderHook = runtime.AddPhaseHook(FramePhase::Render, [this] {
+        if (_drawEachFrame) RenderFrame();
+    });
     const GraphicsDeviceInfo& info = DeviceInfo();
     runtime.GetGraphicsDevice() = GraphicsDevice{info.version, info.supportsStencil};
     Debug::Log("Graphics device: " + info.version + " on " + info.renderer + ", stencil " +

@@ -49,8 +49,10 @@ public:
     // Window and pointer events since the last call, into the runtime (also done in the Input phase).
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
-    // Builds and draws the runtime's frame now (the Render phase does it every frame).
+    // Builds and draws the runtime's frame now (the Render phase does it every frame, unless told not to:
+    // a caller that looks only now and then draws when it looks).
     void RenderFrame();
+    void SetDrawEachFrame(bool draw) { _drawEachFrame = draw; }
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
     SdlWindow& Window() { return *_window; }
@@ -74,6 +76,7 @@ private:
     Runtime* _runtime = nullptr;
     int _inputHook = 0, _renderHook = 0;
     bool _minimized = false;
+    bool _drawEachFrame = true;
     std::optional<long long> _finger;  // the touch that is the primary pointer
     std::uint64_t _frameStart = 0;
 };

@@ -196,7 +196,7 @@ def tray():
         box("RimFront", [-0.1, 0.0, 0], [0.018, 0.045, 0.3], "TrayRim"),
         box("RimBack", [0.1, 0.0, 0], [0.018, 0.045, 0.3], "TrayRim"),
         node(None, "Icon", position=[-0.11, 0.0, -0.09], rotation=[0, 90, 0],
-             components=[{"type": "engine::SpriteRenderer", "_sprite": asset(RES + "/SwapIcon"), "_color": [1, 1, 1, 1],
+             components=[{"type": "engine::SpriteRenderer", "_sprite": asset(RES + "/SwapIcon"), "_color": [1, 0.82, 0.3, 1],
                           "_sortingOrder": 2}]),
     ])
 
