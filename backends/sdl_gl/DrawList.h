@@ -38,7 +38,9 @@ struct MaterialState {
     glm::vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};  // scale xy, offset zw ("_BaseMap" / "_MainTex")
     float outlineWidth = 0.0f;                     // "_OutlineWidth": fraction of the view height
     glm::vec4 outlineColor{1.0f, 0.85f, 0.1f, 1.0f};
-    float fillingValue = -1.0f;  // "_FillingValue" 0..1 of the mesh height; below 0 off
+    float fillingValue = -1.0f;  // "_FillingValue" 0..1 of the height; below 0 off
+    // The world heights of everything drawn with a filling material this frame: its parts fill as one.
+    glm::vec2 fillRange{0.0f, -1.0f};
     float progress = 0.0f;       // "_Progress": 0 as drawn, 1 dimmed
     float scale = -1.0f;         // "_Scale": iris opening of a full-screen fade; below 0 off
 };

@@ -441,10 +441,15 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
         const Mesh* drawn = _lods.Pick(item.mesh, size);
         for (int i = 0; i < item.materialCount; ++i) {
             const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
-            const MaterialState& state = out.materials[static_cast<std::size_t>(material)];
+            MaterialState& state = out.materials[static_cast<std::size_t>(material)];
             if (MaskHides(state, pass, item.bounds)) {
                 ++_stats.culled;
                 continue;
+            }
+            if (state.fillingValue >= 0.0f) {
+                const glm::vec2 span(item.bounds.center.y - item.bounds.extents.y, item.bounds.center.y + item.bounds.extents.y);
+                state.fillRange = state.fillRange.y < state.fillRange.x ? span
+                                                                        : glm::vec2(std::min(state.fillRange.x, span.x), std::max(state.fillRange.y, span.y));
             }
             MeshDraw draw;
             draw.mesh = drawn;

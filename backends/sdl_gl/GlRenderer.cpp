@@ -27,13 +27,15 @@ uniform bool uSkinned;
 uniform mat4 uBones[48];
 uniform vec4 uUvTransform;
 uniform float uOutline;
+uniform bool uWorldFill;
 out vec3 vNormal;
 out vec2 vUv;
 out float vHeight;
 void main() {
     mat4 m = uSkinned ? uBones[int(aBones.x)] * aWeight + uBones[int(aBones.y)] * (1.0 - aWeight) : uModel;
     vec3 n = mat3(m) * aNormal;
-    vec4 clip = uViewProjection * (m * vec4(aPosition, 1.0));
+    vec4 world = m * vec4(aPosition, 1.0);
+    vec4 clip = uViewProjection * world;
     if (uOutline > 0.0) {
         vec2 d = (uViewProjection * vec4(n, 0.0)).xy;
         if (dot(d, d) > 1e-10) clip.xy += normalize(d) * uOutline * clip.w * 2.0;
@@ -41,7 +43,7 @@ void main() {
     gl_Position = clip;
     vNormal = n;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vHeight = aPosition.y;
+    vHeight = uWorldFill ? world.y : aPosition.y;
 }
 )";
 
@@ -437,7 +439,9 @@ void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const Me
         glUniformMatrix4fv(p["uBones"], draw.boneCount, GL_FALSE, glm::value_ptr(list.bones[static_cast<std::size_t>(draw.firstBone)]));
     else
         glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniform2fv(p["uHeightRange"], 1, glm::value_ptr(mesh->heightRange));
+    const bool worldFill = m.fillRange.y > m.fillRange.x;
+    glUniform1i(p["uWorldFill"], worldFill);
+    glUniform2fv(p["uHeightRange"], 1, glm::value_ptr(worldFill ? m.fillRange : mesh->heightRange));
     if (p.material != draw.material) {
         glUniform4fv(p["uUvTransform"], 1, glm::value_ptr(m.uvTransform));
         glUniform4fv(p["uColor"], 1, glm::value_ptr(m.color));

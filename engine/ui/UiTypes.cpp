@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraViewport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -70,6 +71,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     RectTransform::RegisterFields(registry.Register<RectTransform>());
     registry.Register<Canvas>();
     registry.Register<CanvasScaler>();
+    registry.Register<CameraViewport>();
     registry.Register<CanvasGroup>();
     registry.Register<Graphic>();  // bases first: subclasses copy their fields
     registry.Register<Image>();

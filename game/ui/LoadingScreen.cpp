@@ -61,12 +61,11 @@ void LoadingScreen::Show() {
 
 void LoadingScreen::Hide() {
     _hideFade.Kill();
+    // The screen that ends the load is already under the fading overlay and takes taps from its first frame.
+    _raycastBlocker->SetRaycastTarget(false);
     _hideFade = engine::tween::Alpha(*_canvasGroup, 0.0f, kHideSeconds)
                     .WithEase(engine::tween::Ease::Linear)
-                    .OnComplete([this] {
-                        _raycastBlocker->SetRaycastTarget(false);
-                        _container->SetActive(false);
-                    });
+                    .OnComplete([this] { _container->SetActive(false); });
 }
 
 void LoadingScreen::StartAnimation() {

@@ -1,6 +1,7 @@
 // LoadingScreen.h — the game's loading overlay. OnLoadingScreenToggled(show, state) enters the named state
-// of the framework's state machine and shows the overlay at once, or fades it out over 0.5 s (the state's
-// Ready fires as the fade starts). A toggle to the state that is already current changes nothing.
+// of the framework's state machine and shows the overlay at once, blocking touches, or fades it out over 0.5 s
+// (the state's Ready fires as the fade starts; touches pass from its start). A toggle to the state that is
+// already current changes nothing.
 //
 // Showing the overlay stops a fade-out that is still running, so a show right after a hide stays shown.
 #pragma once

@@ -74,7 +74,9 @@ void ResultScreen::Start() {
         if (engine::MeshRenderer* renderer =
                 _modelRenderer[static_cast<std::size_t>(_openingItemIndex)].Get()) {
             renderer->GetGameObject().SetActive(true);
+            const engine::Material* authored = renderer->sharedMaterial();
             _modelMaterial = renderer->material();
+            ShareModelMaterial(*renderer, authored);
         }
     if (auto* buy = _buyForCoinsButton.Get(); buy && IsBoxShown()) buy->SetActive(false);
 
@@ -83,6 +85,14 @@ void ResultScreen::Start() {
     ToggleInternetRequiredButtons(IsConnected());
     SoundManager::OnPlaySound.Raise(_audioSource.Get(), SoundSettings::SoundType::Win, 0);
     UniversalAdsImplementation::ShowAdOnLevelEnd("");
+}
+
+void ResultScreen::ShareModelMaterial(const engine::MeshRenderer& model, const engine::Material* shared) {
+    // The parts of a model made of one material fill as one: they draw with the model's own instance.
+    engine::Material* instance = _modelMaterial.Get();
+    if (!instance || !shared) return;
+    for (engine::MeshRenderer* part : model.GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (part != &model && part->sharedMaterial() == shared) part->SetSharedMaterial(instance);
 }
 
 std::vector<StoreProductData> ResultScreen::DefineStoreOpenableItems() const {

@@ -51,6 +51,7 @@ protected:
     void Start() override;
 
 private:
+    void ShareModelMaterial(const engine::MeshRenderer& model, const engine::Material* shared);
     void CompleteLevel();
     bool AddProgress(bool firstTime);
     void StartItemOpeningAnimation(float itemOpeningProgress, bool isItemOpened, bool firstTime);

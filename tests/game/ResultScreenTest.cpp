@@ -110,14 +110,15 @@ TEST_F(Result, EachWinCountsTheLevelAndAddsAFifthTowardTheItemUntilItOpens) {
 TEST_F(Result, TheFirstWinFillsTheModelToAFifthAfterItsDelayThenOffersMoreProgress) {
     Win();
     EXPECT_EQ(ProgressText(), "0%");
-    EXPECT_FLOAT_EQ(Filling(), -0.6f);
+    // The shipped model fills from 0 (empty) to 1 (full) of its height.
+    EXPECT_FLOAT_EQ(Filling(), 0.0f);
     h.RunFor(0.7f);
-    EXPECT_FLOAT_EQ(Filling(), -0.6f) << "the fill waits 0.8 s";
+    EXPECT_FLOAT_EQ(Filling(), 0.0f) << "the fill waits 0.8 s";
     h.RunFor(0.6f);
-    EXPECT_GT(Filling(), -0.6f);
+    EXPECT_GT(Filling(), 0.0f);
     EXPECT_FALSE(Shown("ProgressView"));
     h.RunFor(0.6f);
-    EXPECT_NEAR(Filling(), -0.6f + 0.2f * 1.2f, 1e-4f);
+    EXPECT_NEAR(Filling(), 0.2f, 1e-4f);
     EXPECT_EQ(ProgressText(), "20%");
     EXPECT_TRUE(Shown("ProgressView"));
     EXPECT_FALSE(Shown("ItemView"));

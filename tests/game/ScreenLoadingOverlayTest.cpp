@@ -94,7 +94,7 @@ TEST_F(ScreenLoadingOverlayTest, AToggleToTheCurrentStateChangesNothing) {
     EXPECT_FALSE(h.Log().Contains("Enter:   MenuState"));
 }
 
-TEST_F(ScreenLoadingOverlayTest, AHideFadesOutOverHalfASecondAfterReadyingItsState) {
+TEST_F(ScreenLoadingOverlayTest, AHideLetsTouchesThroughAndFadesOutOverHalfASecondAfterReadyingItsState) {
     machine->EnterState(StateAsset(State::MenuState));
     Toggle(true, State::LoadingState);
     EXPECT_EQ(Seen(), kShown);
@@ -107,9 +107,9 @@ TEST_F(ScreenLoadingOverlayTest, AHideFadesOutOverHalfASecondAfterReadyingItsSta
     EXPECT_EQ(Current(), "MenuState");
     EXPECT_EQ(Previous(), "LoadingState");
 
+    EXPECT_FALSE(Seen().blocks) << "the screen under the fading overlay takes taps at once";
     h.RunFor(0.25f);
     EXPECT_TRUE(Seen().on);
-    EXPECT_TRUE(Seen().blocks);
     EXPECT_NEAR(Seen().alpha, 0.5f, 0.05f);
     h.RunFor(0.25f + kFrame);
     EXPECT_EQ(Seen(), (Look{false, 0.0f, false}));

@@ -57,6 +57,9 @@ void StoreManager::InitializeProducts() {
             StoreProduct* card = _productsList[page][k].Get();
             if (!card) continue;
             card->Initialize(*this, records[k], static_cast<int>(page));
+            if (const StorePreview* preview = _storePreview.Get())
+                if (const auto color = preview->ModelColor(static_cast<int>(page), static_cast<int>(k)))
+                    card->SetIconColor(*color);
             if (records[k].priceType() != StoreProductData::PriceType::Coins) continue;
             if (openingNumber >= openingItemIndex) card->SetLocked();
             openingNumber += 2;

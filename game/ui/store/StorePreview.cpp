@@ -1,5 +1,8 @@
 #include "game/ui/store/StorePreview.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
 namespace game {
 
 namespace {
@@ -29,6 +32,17 @@ int StorePreview::CurrentItem(int pageNumber) const {
 
 void StorePreview::HideItem(int pageNumber) {
     SetActive(Models(pageNumber), CurrentItem(pageNumber), false);
+}
+
+std::optional<glm::vec4> StorePreview::ModelColor(int pageNumber, int productId) const {
+    const auto& models = Models(pageNumber);
+    if (productId < 0 || static_cast<std::size_t>(productId) >= models.size()) return std::nullopt;
+    const engine::GameObject* model = models[static_cast<std::size_t>(productId)].Get();
+    if (!model) return std::nullopt;
+    // The first part is the model's body: its material is the item's colour.
+    for (const engine::MeshRenderer* part : model->GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (const engine::Material* material = part->sharedMaterial()) return material->Color();
+    return std::nullopt;
 }
 
 const std::vector<engine::Ref<engine::GameObject>>& StorePreview::Models(int pageNumber) const {

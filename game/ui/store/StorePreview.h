@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +19,10 @@ public:
     void SetPreviewType(int type);
     // Shows the item's model on its page's stand in place of the one shown before; the stand stays as it is.
     void ShowSkin(int pageNumber, int productId);
+
+    // The main colour of the item's model (its body's material), so its card can wear it; none when the
+    // page has no such model.
+    std::optional<glm::vec4> ModelColor(int pageNumber, int productId) const;
 
     int CurrentPreviewType() const { return _currentPreviewType; }
     int CurrentItem(int pageNumber) const;

@@ -94,6 +94,10 @@ void StoreProduct::SetIcons(const StoreProductData& data) {
     if (auto* background = _background.Get()) background->SetSprite(data.background());
 }
 
+void StoreProduct::SetIconColor(glm::vec4 color) {
+    if (auto* icon = _icon.Get()) icon->SetColor(color);
+}
+
 void StoreProduct::SetCrowns(int count) {
     for (std::size_t i = 0; i < _crowns.size() && static_cast<int>(i) < count; ++i)
         if (auto* crown = _crowns[i].Get()) crown->SetActive(true);

@@ -35,6 +35,9 @@ public:
     void ShowRV();
     void BuyForCoins();
 
+    // Tints the card's (white) icon in its model's colour.
+    void SetIconColor(glm::vec4 color);
+
     void SetLocked() { ChangeButtonState(ButtonState::Locked); }
     void ToggleEquip(bool isEquipped);
 
