@@ -106,7 +106,7 @@ protected:
     void OpenResultScreen(bool opened) {
         Start(opened ? 0.8f : 0.0f);
         ASSERT_TRUE(game->WaitForLevel("Level_1", 15.0f)) << gametest::ErrorText(h.Log());
-        game->StartPlay();
+        ASSERT_TRUE(game->StartPlay());
         game::GameManager::OnLevelCompleted.Raise();
         ASSERT_TRUE(game->WaitForScreen("ResultScreen", 5.0f));
         game->RunFor(4.5f);  // the percentage counts up, then the offer fades in

@@ -27,7 +27,7 @@ TEST(HudAliensCounter, ShowsAnIconPerAlienOfTheLevelAndACrossPerZappedOne) {
     engine::testing::Harness h;
     GameSession game(h.GetRuntime(), {.levelsCompleted = 2, .tutorialStage = 3});
     ASSERT_TRUE(game.WaitForLevel("Level_3")) << gametest::ErrorText(h.Log());
-    game.StartPlay();
+    ASSERT_TRUE(game.StartPlay());
     game.RunFor(0.6f);  // the HUD fades in
     game::AliensCounter* counter = leveltest::FindFirst<game::AliensCounter>();
     ASSERT_NE(counter, nullptr);
