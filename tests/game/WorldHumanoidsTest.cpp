@@ -124,11 +124,11 @@ TEST_F(WorldCrowd, AHitHumanFailsTheLevelAndFrightensTheOthersOnce) {
     EXPECT_TRUE(h.Log().Contains("Human(Clone):Street   -   False  False")) << "the calm one still reports";
     EXPECT_TRUE(h.Log().Contains("Human(Clone):Street   -   True  False"));
 
-    h.RunFor(1.2f);  // the fright clip runs out into the flight
-    ASSERT_EQ(State(bystander), "Base Layer.Running");
+    h.RunFor(1.2f);  // the fright clip runs out: with no route to flee along, the human cowers
+    ASSERT_EQ(State(bystander), "Base Layer.Cower");
     game::Blaster::OnShot.Raise(hit.GetTransform());
     h.Step();
-    EXPECT_EQ(State(bystander), "Base Layer.Running") << "a frightened human is not frightened again";
+    EXPECT_EQ(State(bystander), "Base Layer.Cower") << "a frightened human is not frightened again";
     EXPECT_TRUE(h.Log().Contains("Human(Clone):Street   -   True  True"));
 }
 

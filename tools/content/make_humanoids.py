@@ -358,6 +358,11 @@ def clips():
               track("armL", [(0, [0, 0, 0]), (0.2, [0, 0, -150]), (0.8, [0, 0, -140])]),
               track("armR", [(0, [0, 0, 0]), (0.2, [0, 0, 150]), (0.8, [0, 0, 140])]),
               track("head", [(0, [0, 0, 0]), (0.3, [-12, 0, 0]), (0.8, [-10, 0, 0])])]
+    tremble = [(round(0.1 * k, 2), [12 + (1.5 if k % 2 else -1.5), 0, 0]) for k in range(10)] + [(1.0, [12, 0, 0])]
+    cower = [track("spine", tremble),
+             track("head", [(0, [14, 0, 0]), (1.0, [14, 0, 0])]),
+             track("armL", [(0, [-40, 0, -150]), (1.0, [-40, 0, -150])]),
+             track("armR", [(0, [-40, 0, 150]), (1.0, [-40, 0, 150])])]
     aim = [track("armR", [(0, [-84, 0, 4]), (0.5, [-88, 0, 4]), (1.0, [-84, 0, 4])]),
            track("armL", [(0, [0, 0, -8]), (1.0, [0, 0, -8])]),
            track("spine", [(0, [0, 8, 0]), (1.0, [0, 8, 0])])]
@@ -371,7 +376,7 @@ def clips():
                track("head", loop_keys(2.0, [[0, -8, 0], [0, 8, 0]]))]
     phone = [track("armR", [(0, [-40, 0, 150]), (2.0, [-40, 0, 150])]),
              track("head", loop_keys(2.0, [[0, 0, 10], [4, 6, 10]]))]
-    return {"Idle": idle, "Running": run, "Shock": shock, "Die": die, "Fright": fright, "AimAtPlayer": aim,
+    return {"Idle": idle, "Running": run, "Shock": shock, "Die": die, "Fright": fright, "Cower": cower, "AimAtPlayer": aim,
             "Talk": talk, "Wave": wave, "Sit": crossed, "Phone": phone}
 
 
@@ -387,6 +392,8 @@ def animator(kind):
     if kind == "Human":
         states.append({"name": "Fright", "length": 0.8, "loop": False, "tracks": c["Fright"],
                        "events": [{"time": 0.5, "command": "StartRunning"}]})
+        # With nowhere to run (no level gives a frightened human a route), the fright ends in cowering.
+        states.append({"name": "Cower", "length": 1.0, "loop": True, "tracks": c["Cower"]})
     else:
         states.append({"name": "AimAtPlayer", "length": 1.0, "loop": True, "tracks": c["AimAtPlayer"]})
     states += [{"name": n, "length": l, "loop": True, "tracks": c[n]}
@@ -395,7 +402,7 @@ def animator(kind):
                    for k, to in enumerate(("Talk", "Wave", "Sit", "Phone"))]
     transitions.append({"from": "Running", "to": "Idle", "duration": 0.2, "conditions": [{"parameter": "end", "mode": "If"}]})
     if kind == "Human":
-        transitions.append({"from": "Fright", "to": "Running", "hasExitTime": True, "exitTime": 1.0, "duration": 0.1})
+        transitions.append({"from": "Fright", "to": "Cower", "hasExitTime": True, "exitTime": 1.0, "duration": 0.2})
     return {"type": "engine::AnimatorController", "guid": guid(RES + "/" + kind + "Animator"),
             "_parameters": [{"name": "end", "kind": "Bool"}] + [{"name": "trigger%d" % k, "kind": "Trigger"} for k in range(4)],
             "_layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states, "transitions": transitions}]}

@@ -110,7 +110,7 @@ def scanner(k):
                               "_color": LIGHTS[s], "_sortingOrder": 1}]) for s in range(3)]))
     sparks = {"type": "engine::ParticleSystem", "_playOnAwake": False, "_looping": True, "_startLifetime": 0.5,
               "_rateOverTime": 12, "_maxParticles": 20}
-    return node(p, "Scanner_%d" % k, position=[1.5, -1.2, -0.3], active=False, components=[
+    return node(p, "Scanner_%d" % k, position=[1.5, -1.3, -0.3], active=False, components=[
         {"type": "game::Scanner", "_inventory": ref("inventory"), "_inventoryLayer": 128, "_screen": ref(p + "Screen"),
          "_equipmentSettings": asset("resources/Settings/EquipmentSettings"), "_meshRenderer": ref(p + "Top", "engine::MeshRenderer"),
          "_externalScreen": ref(p + "External"), "_animator": ref(p, "engine::Animator"),
