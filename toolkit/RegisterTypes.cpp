@@ -16,6 +16,13 @@
 #include "toolkit/data/UserConcentSettings.h"
 #include "toolkit/events_observer/ApplicationFocusHandler.h"
 #include "toolkit/events_observer/EventEnums.h"
+#include "toolkit/gdpr/ConsentView.h"
+#include "toolkit/gdpr/LearnMoreAboutWebIndexingButton.h"
+#include "toolkit/gdpr/WebIndexingSettingsView.h"
+#include "toolkit/rate_us/RateUsScaleAnimation.h"
+#include "toolkit/rate_us/RateUsView.h"
+#include "toolkit/rate_us/ScaleAnimationSettings.h"
+#include "toolkit/rate_us/StarView.h"
 #include "toolkit/helpers/Decryption.h"
 #include "toolkit/ui_elements/BasicLoadingScreen.h"
 #include "toolkit/ui_elements/LoadingScreen.h"
@@ -85,6 +92,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<Decryption>();
     registry.Register<UIElements::LoadingScreen>();
     registry.Register<UIElements::BasicLoadingScreen>();
+    registry.Register<ConsentView>();
+    registry.Register<WebIndexingSettingsView>();
+    registry.Register<LearnMoreAboutWebIndexingButton>();
+    registry.Register<ScaleAnimationSettings>();
+    registry.Register<RateUsScaleAnimation>();
+    registry.Register<StarView>();
+    registry.Register<RateUsView>();
 }
 
 }  // namespace toolkit

@@ -97,6 +97,9 @@ void SdlGlBackend::HandleEvent(const SDL_Event& e) {
         case SDL_QUIT:
             rt.RequestQuit();
             break;
+        case SDL_APP_LOWMEMORY:
+            rt.SendLowMemory();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != _window->Id()) break;
             switch (e.window.event) {
