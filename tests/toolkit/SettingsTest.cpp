@@ -51,7 +51,8 @@ TEST(ShippedSettings, HoldTheAuthoredDefaults) {
     EXPECT_FALSE(m.useCustomView);
     EXPECT_FALSE(m.autoShowConsent);
     EXPECT_EQ(m.defaultViewTitle, "Get special reward!");
-    EXPECT_EQ(m.GetConsentCustomView(), nullptr);
+    EXPECT_NE(m.GetConsentCustomView(), nullptr) << "the consent templates are authored";
+    EXPECT_NE(m.GetConsentWarningView(), nullptr);
     EXPECT_EQ(s.userConcentSettings()._userConsentUIPrefab.Get(), nullptr);
     EXPECT_EQ(s.loadingScreenSettings().loadingScreen(), nullptr);
     EXPECT_FALSE(s.loadingScreenSettings().isLoadingScreenEnabled());
@@ -59,6 +60,7 @@ TEST(ShippedSettings, HoldTheAuthoredDefaults) {
     EXPECT_TRUE(rate.IsEnabled && rate.FirstLevelAutoShow && rate.AutoShow);
     EXPECT_EQ(rate.NLevelToShow, 7);
     EXPECT_EQ(rate.NLaunchesToShow, 3);
+    EXPECT_NE(rate.ViewPrefab.Get(), nullptr);
 
     // The shipped key list deciphers with the shipped key: it is empty.
     EXPECT_TRUE(s.Decrypt().Empty());
