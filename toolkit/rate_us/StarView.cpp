@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/ValueTweens.h"
 
 namespace toolkit {
 
@@ -15,7 +14,8 @@ void StarView::Awake() {
 
 void StarView::OnDestroy() {
     if (auto* button = _button.Get()) button->OnClick().RemoveListener(this, &StarView::OnClicked);
-    _running.Kill();
+    _first.Kill();
+    _second.Kill();
 }
 
 void StarView::OnClicked() { RateClicked.Raise(_index); }
@@ -26,13 +26,21 @@ bool StarView::IsFilled() const {
 }
 
 void StarView::PlayIn(const ScaleAnimationSettings& settings, float settle, std::function<void()> animationComplete) {
-    engine::Transform& star = _filledStar->GetTransform();
-    _running = tw::NewSequence()
-                   .Append(tw::Scale(star, settings.Scale, settings.Duration).WithDelay(settings.Delay).WithEase(settings.Ease))
-                   .Append(tw::Scale(star, glm::vec3(1.0f), settle).WithEase(tw::Ease::InOutQuad))
-                   .OnComplete([done = std::move(animationComplete)] {
-                       if (done) done();
-                   });
+    // Two tweens chained by completion rather than one sequence: a sequence of two tweens on one property can end
+    // on the first tween's value when its last frame re-renders the earlier item.
+    engine::Ref<StarView> self(this);
+    _first = tw::Scale(_filledStar->GetTransform(), settings.Scale, settings.Duration)
+                 .WithDelay(settings.Delay)
+                 .WithEase(settings.Ease)
+                 .OnComplete([self, settle, done = std::move(animationComplete)]() mutable {
+                     StarView* star = self.Get();
+                     if (!star || !star->_filledStar) return;
+                     star->_second = tw::Scale(star->_filledStar->GetTransform(), glm::vec3(1.0f), settle)
+                                         .WithEase(tw::Ease::InOutQuad)
+                                         .OnComplete([done = std::move(done)] {
+                                             if (done) done();
+                                         });
+                 });
 }
 
 void StarView::PlayFilled(std::function<void()> animationComplete) { PlayIn(_fillSettings, 0.05f, std::move(animationComplete)); }
@@ -42,14 +50,12 @@ void StarView::PlayLastFilled(std::function<void()> animationComplete) {
 }
 
 void StarView::PlayEmpty(std::function<void()> animationComplete) {
-    engine::Transform& star = _filledStar->GetTransform();
-    _running = tw::NewSequence()
-                   .Append(tw::Scale(star, _emptySettings.Scale, _emptySettings.Duration)
-                               .WithDelay(_emptySettings.Delay)
-                               .WithEase(_emptySettings.Ease))
-                   .OnComplete([done = std::move(animationComplete)] {
-                       if (done) done();
-                   });
+    _first = tw::Scale(_filledStar->GetTransform(), _emptySettings.Scale, _emptySettings.Duration)
+                 .WithDelay(_emptySettings.Delay)
+                 .WithEase(_emptySettings.Ease)
+                 .OnComplete([done = std::move(animationComplete)] {
+                     if (done) done();
+                 });
 }
 
 }  // namespace toolkit

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "toolkit/rate_us/ScaleAnimationSettings.h"
@@ -50,7 +50,8 @@ private:
     ScaleAnimationSettings _fillSettings;
     ScaleAnimationSettings _lastSettings;
     ScaleAnimationSettings _emptySettings;
-    engine::tween::Sequence _running;
+    engine::tween::Tween _first;
+    engine::tween::Tween _second;
 };
 
 }  // namespace toolkit
