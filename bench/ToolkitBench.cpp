@@ -100,7 +100,10 @@ void BM_ToolkitSendLevelStart(benchmark::State& state) {
     auto& facade = toolkit::TorvexToolKit::Instance();
     toolkit::AnalyticsManager manager(*facade.gameStatistic(), holder);
     int level = 0;
-    for (auto _ : state) manager.SendLevelStart(++level, level / 3, level, "Regular");
+    for (auto _ : state) {
+        ++level;
+        manager.SendLevelStart(level, level / 3, level, "Regular");
+    }
     benchmark::DoNotOptimize(tracker->count);
 }
 BENCHMARK(BM_ToolkitSendLevelStart);
