@@ -11,35 +11,34 @@ struct Handler {
     void OnEvent(toolkit::EventPayload* payload) { seen += payload->Get<int>("level_number"); }
 };
 
-// A raise of "Start" to three subscribers, with the level payload built for each raise.
-void BM_ToolkitRaiseEvent3Handlers(benchmark::State& state) {
+// A runtime whose bus has three handlers of "Start".
+struct BusWithThreeHandlers {
+    BusWithThreeHandlers() {
+        runtime.GetLogger().SetEcho(false);
+        for (Handler* h : {&a, &b, &c}) bus.SubscribeToEvent("Start", h, &Handler::OnEvent);
+    }
     engine::Runtime runtime;
-    runtime.GetLogger().SetEcho(false);
     toolkit::EventsObserver& bus = toolkit::EventsObserver::Instance();
     Handler a, b, c;
-    bus.SubscribeToEvent("Start", &a, &Handler::OnEvent);
-    bus.SubscribeToEvent("Start", &b, &Handler::OnEvent);
-    bus.SubscribeToEvent("Start", &c, &Handler::OnEvent);
+};
+
+// A raise of "Start" to three subscribers, with the level payload built for each raise.
+void BM_ToolkitRaiseEvent3Handlers(benchmark::State& state) {
+    BusWithThreeHandlers s;
     for (auto _ : state) {
         toolkit::EventPayload payload{{"level_number", 4}, {"level_cycle_number", 1}, {"level_index", 2}};
-        bus.RaiseEvent("Start", &payload);
+        s.bus.RaiseEvent("Start", &payload);
     }
-    benchmark::DoNotOptimize(a.seen + b.seen + c.seen);
+    benchmark::DoNotOptimize(s.a.seen + s.b.seen + s.c.seen);
 }
 BENCHMARK(BM_ToolkitRaiseEvent3Handlers);
 
 // The raise alone, over a payload made once.
 void BM_ToolkitRaiseEvent3HandlersPrebuiltPayload(benchmark::State& state) {
-    engine::Runtime runtime;
-    runtime.GetLogger().SetEcho(false);
-    toolkit::EventsObserver& bus = toolkit::EventsObserver::Instance();
-    Handler a, b, c;
-    bus.SubscribeToEvent("Start", &a, &Handler::OnEvent);
-    bus.SubscribeToEvent("Start", &b, &Handler::OnEvent);
-    bus.SubscribeToEvent("Start", &c, &Handler::OnEvent);
+    BusWithThreeHandlers s;
     toolkit::EventPayload payload{{"level_number", 4}, {"level_cycle_number", 1}, {"level_index", 2}};
-    for (auto _ : state) bus.RaiseEvent("Start", &payload);
-    benchmark::DoNotOptimize(a.seen + b.seen + c.seen);
+    for (auto _ : state) s.bus.RaiseEvent("Start", &payload);
+    benchmark::DoNotOptimize(s.a.seen + s.b.seen + s.c.seen);
 }
 BENCHMARK(BM_ToolkitRaiseEvent3HandlersPrebuiltPayload);
 

@@ -48,14 +48,19 @@ DesignEventExtended DesignEventBasic::SetCustomEvent(const std::string& eventNam
     return DesignEventExtended(*this);
 }
 
-DesignEventExtended DesignEventBasic::SetLevelStartEvent(int levelNumber, int levelStartCount, const std::string& levelType,
-                                                         int cycleNumber, int levelIndex, int previousLevelNumber) {
+void DesignEventBasic::AddLevelValues(int levelNumber, int levelStartCount, const std::string& levelType, int cycleNumber,
+                                      int levelIndex) {
     AddKeyValue("level_number", std::to_string(levelNumber));
     AddKeyValue("level_name", LevelName(levelNumber, levelType));
     AddKeyValue("level_count", std::to_string(levelStartCount));
     AddKeyValue("level_type", levelType);
     AddKeyValue("level_cycle_number", std::to_string(cycleNumber));
     AddKeyValue("level_index", std::to_string(levelIndex));
+}
+
+DesignEventExtended DesignEventBasic::SetLevelStartEvent(int levelNumber, int levelStartCount, const std::string& levelType,
+                                                         int cycleNumber, int levelIndex, int previousLevelNumber) {
+    AddLevelValues(levelNumber, levelStartCount, levelType, cycleNumber, levelIndex);
     AddKeyValue("level_previous_number", std::to_string(previousLevelNumber));
     _eventName = "level_start";
     return DesignEventExtended(*this);
@@ -64,12 +69,7 @@ DesignEventExtended DesignEventBasic::SetLevelStartEvent(int levelNumber, int le
 DesignEventExtended DesignEventBasic::SetLevelFinishEvent(int levelNumber, int levelStartCount,
                                                           const std::string& levelType, int cycleNumber, int levelIndex,
                                                           int timeInSeconds, const std::string& result) {
-    AddKeyValue("level_number", std::to_string(levelNumber));
-    AddKeyValue("level_name", LevelName(levelNumber, levelType));
-    AddKeyValue("level_count", std::to_string(levelStartCount));
-    AddKeyValue("level_type", levelType);
-    AddKeyValue("level_cycle_number", std::to_string(cycleNumber));
-    AddKeyValue("level_index", std::to_string(levelIndex));
+    AddLevelValues(levelNumber, levelStartCount, levelType, cycleNumber, levelIndex);
     AddKeyValue("level_time", std::to_string(timeInSeconds));
     AddKeyValue("result", result);
     _eventName = "level_finish";

@@ -33,6 +33,9 @@ public:
 
 private:
     void SetValues(const OrderedStringMap& values);
+    // The six values "level_start" and "level_finish" begin with.
+    void AddLevelValues(int levelNumber, int levelStartCount, const std::string& levelType, int cycleNumber,
+                        int levelIndex);
 };
 
 }  // namespace toolkit
