@@ -16,6 +16,11 @@
 #include "toolkit/data/UserConcentSettings.h"
 #include "toolkit/events_observer/ApplicationFocusHandler.h"
 #include "toolkit/events_observer/EventEnums.h"
+#include "toolkit/ads/AdsLimiter.h"
+#include "toolkit/debug_console/DebugConsoleOptions.h"
+#include "toolkit/samples/ExampleObserverTest.h"
+#include "toolkit/sdk/dummy/DummyEventTracker.h"
+#include "toolkit/sdk/no_internet/NoInternetTracker.h"
 #include "toolkit/gdpr/ConsentView.h"
 #include "toolkit/gdpr/LearnMoreAboutWebIndexingButton.h"
 #include "toolkit/gdpr/WebIndexingSettingsView.h"
@@ -48,6 +53,18 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<MainThreadDispatcher>([](engine::TypeBuilder<MainThreadDispatcher>& b) {
         b.Name("toolkit::MainThreadDispatcher").OnStartup(engine::StartupStage::BeforeFirstScene, [] {
             MainThreadDispatcher::CaptureMainThread();
+        });
+    });
+
+    // Tracker lists match trackers by these names.
+    registry.Register<DummyEventTracker>([](engine::TypeBuilder<DummyEventTracker>& b) { b.Name("toolkit::DummyEventTracker"); });
+    registry.Register<NoInternetTracker>([](engine::TypeBuilder<NoInternetTracker>& b) { b.Name("toolkit::NoInternetTracker"); });
+    registry.Register<AdsLimiter::InterOverrideSettings>();
+
+    // The debug console's options join its panel once the first scene has loaded.
+    registry.Register<DebugConsoleOptions>([](engine::TypeBuilder<DebugConsoleOptions>& b) {
+        b.Name("toolkit::DebugConsoleOptions").OnStartup(engine::StartupStage::AfterFirstScene, [] {
+            DebugConsoleOptions::OnStartup();
         });
     });
 
@@ -99,6 +116,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<RateUsScaleAnimation>();
     registry.Register<StarView>();
     registry.Register<RateUsView>();
+    registry.Register<ExampleObserverTest>();
 }
 
 }  // namespace toolkit
