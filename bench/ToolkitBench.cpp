@@ -2,9 +2,20 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
+#include "toolkit/RegisterTypes.h"
 #include "toolkit/events_observer/EventsObserver.h"
 
 namespace {
+
+// The benchmark program registers the engine's types only; the toolkit's settings assets need its own.
+void RegisterToolkitTypes() {
+    static const bool registered = [] {
+        toolkit::RegisterTypes(engine::TypeRegistry::Instance());
+        return true;
+    }();
+    (void)registered;
+}
 
 struct Handler {
     int seen = 0;
@@ -106,5 +117,66 @@ void BM_ToolkitSendLevelStart(benchmark::State& state) {
     benchmark::DoNotOptimize(tracker->count);
 }
 BENCHMARK(BM_ToolkitSendLevelStart);
+
+}  // namespace
+
+#include <filesystem>
+
+#include "engine/io/DataPath.h"
+#include "engine/io/PlayerPrefs.h"
+#include "toolkit/ads/AdManager.h"
+
+namespace {
+
+// The toolkit's whole start-up with the built-in parts, on a fresh runtime (and a fresh data folder) each time.
+void BM_ToolkitInitilize(benchmark::State& state) {
+    RegisterToolkitTypes();
+    const auto folder = std::filesystem::temp_directory_path() / "alienhunt-bench-toolkit";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataPath::Set(folder);
+        auto runtime = std::make_unique<engine::Runtime>();
+        runtime->GetLogger().SetEcho(false);
+        runtime->CreateScene("Bench");
+        engine::PlayerPrefs::HasKey("LaunchCount");  // the store is open before the toolkit starts, as in the game
+        state.ResumeTiming();
+        toolkit::TorvexToolKit::Instance().Initilize();
+        state.PauseTiming();
+        if (!toolkit::TorvexToolKit::Instance().wasInitialized()) {
+            state.SkipWithError("the start-up failed");
+            break;
+        }
+        runtime.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ToolkitInitilize)->Unit(benchmark::kMicrosecond);
+
+// A rewarded video through the built-in ad: the request, both callbacks, the three result events with the
+// limiter's and the analytics manager's handlers and their trackers.
+void BM_ToolkitShowRewardedAd(benchmark::State& state) {
+    RegisterToolkitTypes();
+    const auto folder = std::filesystem::temp_directory_path() / "alienhunt-bench-toolkit-ads";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::DataPath::Set(folder);
+    engine::Runtime runtime;
+    runtime.GetLogger().SetEcho(false);
+    runtime.CreateScene("Bench");
+    toolkit::TorvexToolKit::Instance().Initilize();
+    if (!toolkit::TorvexToolKit::Instance().wasInitialized()) {
+        state.SkipWithError("the start-up failed");
+        return;
+    }
+    toolkit::AdManager& ads = *toolkit::TorvexToolKit::Instance().adManager();
+    int rewards = 0;
+    for (auto _ : state) ads.ShowRewardedAd("VALUE", [&] { ++rewards; }, [&] { ++rewards; });
+    benchmark::DoNotOptimize(rewards);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ToolkitShowRewardedAd);
 
 }  // namespace

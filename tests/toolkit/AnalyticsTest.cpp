@@ -111,6 +111,7 @@ TEST_F(Analytics, TurnsTheThreeAdResultEventsIntoVideoAdEvents) {
     EXPECT_EQ(tracker->tracked[2].values[3], (std::pair<std::string, std::string>{"result", "success"}));
 
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
+    h.Step();  // the connection state is read once per frame
     bus.RaiseEvent("InterstitialHidden", EventPayload{{"ad_placement", "ad_interstitial_x"}});
     EXPECT_EQ(Last().values[1].second, "Interstitial");
     EXPECT_EQ(Last().values[3].second, "Watched") << "an absent watch result reads as Watched";

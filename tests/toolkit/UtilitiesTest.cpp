@@ -114,10 +114,13 @@ TEST(Extensions, ToJsonKeepsTheMapsOrderAndEscapesText) {
         << "text that is not UTF-8 is replaced, not a failure";
 }
 
-TEST(ApplicationStatus, FollowsThePlatformsReachability) {
+TEST(ApplicationStatus, FollowsThePlatformsReachabilityFrameByFrame) {
+    engine::testing::Harness h;
     engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(ApplicationStatus::IsInternetReachable());
     engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_FALSE(ApplicationStatus::IsInternetReachable()) << "an answer holds for its frame";
+    h.Step();
     EXPECT_TRUE(ApplicationStatus::IsInternetReachable());
     engine::Reachability::SetOverride(std::nullopt);
 }

@@ -1,4 +1,5 @@
-// ApplicationStatus.h — whether the internet is reachable, as the platform reports it.
+// ApplicationStatus.h — whether the internet is reachable, as the platform reports it (asked once per frame of the
+// current runtime).
 #pragma once
 
 namespace toolkit {
