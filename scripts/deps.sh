@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libstb-dev libcpp-httplib-dev
   fonts-dejavu-core
-  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth)
+  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth libimgui-dev)
 packages+=("$@")
 
 missing=()

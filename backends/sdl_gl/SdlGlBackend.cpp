@@ -1,5 +1,8 @@
 #include "backends/sdl_gl/SdlGlBackend.h"
 
+#include "backends/sdl_gl/DebugConsolePanel.h"
+#include "engine/debug_console/DebugConsolePackage.h"
+
 #include <algorithm>
 
 #include <SDL2/SDL.h>
@@ -41,6 +44,7 @@ SdlGlBackend::~SdlGlBackend() {
     if (_runtime) Detach(*_runtime);
     _feeder.reset();
     _audio.reset();
+    _console.reset();
     _renderer.reset();  // needs the context, which the window owns
     _window.reset();
 }
@@ -94,10 +98,14 @@ void SdlGlBackend::PumpEvents() {
 void SdlGlBackend::HandleEvent(const SDL_Event& e) {
     if (!_runtime) return;
     Runtime& rt = *_runtime;
+    if (_console && _console->ProcessEvent(e)) return;  // the debug console's panel has it
     InputModule& input = rt.GetModule<InputModule>();
     switch (e.type) {
         case SDL_QUIT:
             rt.RequestQuit();
+            break;
+        case SDL_APP_LOWMEMORY:
+            rt.SendLowMemory();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != _window->Id()) break;
@@ -174,9 +182,17 @@ void SdlGlBackend::RenderFrame() {
     // The driver builds shader variants and swap-chain buffers on first use, in caches of its own.
     PlatformAllocations platform;
     _renderer->Render(_list, _builder.Textures());
+    DrawConsole();
     const glm::ivec2 drawable = _window->DrawableSize();
     _renderer->Present(drawable.x, drawable.y);
     _window->Swap();
+}
+
+void SdlGlBackend::DrawConsole() {
+    auto* package = _runtime->FindModule<debug_console::DebugConsolePackage>();
+    if (!package || !package->IsStarted()) return;
+    if (!_console) _console = std::make_unique<DebugConsolePanel>(_window->Handle());
+    _console->Draw(*_runtime, _renderer->FrameSize());
 }
 
 bool SdlGlBackend::SaveScreenshot(const std::filesystem::path& file) const {

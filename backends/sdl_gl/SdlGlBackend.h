@@ -23,6 +23,7 @@ union SDL_Event;
 namespace engine::backend {
 
 class AudioFeeder;
+class DebugConsolePanel;
 class SdlAudioDevice;
 
 struct SdlGlOptions {
@@ -61,16 +62,20 @@ public:
     const DrawList& LastDrawList() const { return _list; }
     const GraphicsDeviceInfo& DeviceInfo() const { return _renderer->DeviceInfo(); }
     bool HasSound() const { return _audio != nullptr; }
+    // The debug console's panel, once a started console was drawn (null before).
+    const DebugConsolePanel* ConsolePanel() const { return _console.get(); }
 
 private:
     SdlGlBackend() = default;
     void UpdateScreen();
+    void DrawConsole();
     glm::vec2 ToScreen(float windowX, float windowY) const;
 
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<GlRenderer> _renderer;
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<AudioFeeder> _feeder;
+    std::unique_ptr<DebugConsolePanel> _console;
     DrawListBuilder _builder;
     DrawList _list;
     Runtime* _runtime = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/assets/AsyncOperationHandle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/GameObject.h"
@@ -51,6 +52,8 @@ void RegisterTypes(TypeRegistry& registry) {
         b.Name("engine::StringVariable");
         StringVariable::DescribeFields(b);
     });
+
+    TextAsset::RegisterKind();
 
     // Dependency injection.
     registry.Register<di::MonoInstaller>();

@@ -447,12 +447,18 @@ void Runtime::SendApplicationFocus(bool focused) {
     ForEachComponent([&](Component& c) {
         if (c._awoken && c._gameObject->_activeInHierarchy) Guard([&] { c.OnApplicationFocus(focused); });
     });
+    Guard([&] { OnApplicationFocusChanged.Raise(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
     ForEachComponent([&](Component& c) {
         if (c._awoken && c._gameObject->_activeInHierarchy) Guard([&] { c.OnApplicationQuit(); });
     });
+    Guard([&] { OnApplicationQuitting.Raise(); });
+}
+
+void Runtime::SendLowMemory() {
+    Guard([&] { OnLowMemory.Raise(); });
 }
 
 }  // namespace engine

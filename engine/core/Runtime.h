@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
@@ -115,6 +116,12 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+    void SendLowMemory();
+    // The same notices for objects that are not components, raised after the components were told (a handler's
+    // error is logged).
+    Event<bool> OnApplicationFocusChanged;
+    Event<> OnApplicationQuitting;
+    Event<> OnLowMemory;
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
     int TargetFrameRate() const { return _targetFrameRate; }

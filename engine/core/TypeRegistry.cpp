@@ -66,6 +66,14 @@ std::vector<const TypeInfo*> TypeRegistry::All() const {
     return out;
 }
 
+std::vector<std::function<void()>> TypeRegistry::StartupHooks(StartupStage stage) const {
+    std::vector<std::function<void()>> out;
+    for (auto& t : _types)
+        for (auto& [when, fn] : t->startupHooks)
+            if (when == stage) out.push_back(fn);
+    return out;
+}
+
 void TypeRegistry::ReadFields(const TypeInfo& type, void* self, const nlohmann::json& json, ILoadContext& ctx) const {
     for (auto it = json.begin(); it != json.end(); ++it) {
         const std::string& key = it.key();

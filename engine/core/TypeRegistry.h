@@ -124,6 +124,10 @@ struct FieldInfo {
     std::function<nlohmann::ordered_json(const void* self)> write;
 };
 
+// When a start-up hook runs: once per runtime, before its first scene is made (the program's code has
+// loaded), and once after that scene has loaded (its objects awake, before their Start).
+enum class StartupStage { BeforeFirstScene, AfterFirstScene };
+
 struct TypeInfo {
     std::string name;
     std::type_index type{typeid(void)};
@@ -135,6 +139,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<CommandInfo> commands;
     std::map<std::string, std::any> statics;
+    std::vector<std::pair<StartupStage, std::function<void()>>> startupHooks;
 
     const FieldInfo* FindField(std::string_view n) const;
     const CommandInfo* FindCommand(std::string_view n) const;
@@ -199,6 +204,8 @@ public:
     // The registered type of an object's dynamic type, or null.
     const TypeInfo* TypeOf(const Object& object) const { return Find(std::type_index(typeid(object))); }
     std::vector<const TypeInfo*> All() const;
+    // Every type's start-up hooks of one stage, in registration order.
+    std::vector<std::function<void()>> StartupHooks(StartupStage stage) const;
 
     // Reads the fields named in `json` into `self`; unknown names are ContentErrors.
     void ReadFields(const TypeInfo& type, void* self, const nlohmann::json& json, ILoadContext& ctx) const;
@@ -305,6 +312,11 @@ public:
         _info.statics[std::move(name)] = std::function<Sig>(std::forward<F>(fn));
         return *this;
     }
+    // A static operation the scene manager runs at a start-up stage (see StartupStage).
+    TypeBuilder& OnStartup(StartupStage stage, std::function<void()> fn) {
+        _info.startupHooks.emplace_back(stage, std::move(fn));
+        return *this;
+    }
 
 private:
     // Base members are reached through a cast from the derived object.
@@ -334,6 +346,7 @@ TypeInfo& TypeRegistry::Register(F&& describe) {
     info.commands.clear();
     info.markers.clear();
     info.statics.clear();
+    info.startupHooks.clear();
     if constexpr (std::is_base_of_v<Object, T>) {
         info.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {

@@ -262,7 +262,15 @@ bool SceneManager::Advance(Operation& op) {
     }
 }
 
+void SceneManager::RunStartupHooks(StartupStage stage) {
+    for (auto& hook : TypeRegistry::Instance().StartupHooks(stage)) _runtime.Guard(hook);
+}
+
 void SceneManager::Activate(Operation& op) {
+    if (!_ranBeforeFirstScene) {
+        _ranBeforeFirstScene = true;
+        RunStartupHooks(StartupStage::BeforeFirstScene);
+    }
     AssetDatabase& database = _runtime.GetModule<AssetDatabase>();
     Scene& scene = _runtime.CreateScene(op.name, op.buildIndex);
     Ref<Scene> made(&scene);
@@ -294,6 +302,10 @@ void SceneManager::Activate(Operation& op) {
     if (op.mode == LoadSceneMode::Single) _runtime.SetActiveScene(*loaded);
     NoteActiveScene();
     _runtime.Guard([&] { OnSceneLoaded.Raise(*loaded, op.mode); });
+    if (!_ranAfterFirstScene) {
+        _ranAfterFirstScene = true;
+        RunStartupHooks(StartupStage::AfterFirstScene);
+    }
 }
 
 void SceneManager::Unload(Operation& op) {

@@ -17,7 +17,9 @@
 // while AllowSceneActivation is false); the scene is made in one batch (pre-awake hooks see every object first,
 // inactive ones too, then Awake and OnEnable run; a Single load closes every other open scene except
 // DontDestroyOnLoad first), it becomes active when the load is Single, OnSceneLoaded is raised, and in that same
-// frame the new objects run Start and Update; at the frame's end the operation is done (1). Broken content logs
+// frame the new objects run Start and Update; at the frame's end the operation is done (1). The type registry's
+// start-up hooks run around the runtime's first scene: BeforeFirstScene before its objects are made,
+// AfterFirstScene once it has loaded (after OnSceneLoaded). Broken content logs
 // one error naming the file and JSON path and loads nothing (the operation is done and Failed()). Operations run
 // one after another in request order.
 #pragma once
@@ -30,6 +32,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace engine {
@@ -88,6 +91,7 @@ private:
     void Unload(Operation& op);
     void CloseScene(Scene& scene);
     void NoteActiveScene();
+    void RunStartupHooks(StartupStage stage);
 
     Runtime& _runtime;
     std::vector<std::unique_ptr<Operation>> _queue;
@@ -98,6 +102,8 @@ private:
     Ref<Scene> _knownActive;
     int _inputHook = 0;
     int _endHook = 0;
+    bool _ranBeforeFirstScene = false;
+    bool _ranAfterFirstScene = false;
 };
 
 }  // namespace engine

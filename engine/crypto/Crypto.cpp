@@ -1,0 +1,101 @@
+#include "engine/crypto/Crypto.h"
+
+#include <memory>
+
+#include <openssl/evp.h>
+
+namespace engine {
+
+namespace {
+
+int Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+struct CipherContextFree {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+Bytes Run(const Bytes& input, std::string_view key, std::string_view iv, bool encrypt) {
+    if (key.size() != 32) throw CryptoError("AES-256 needs a 32-byte key, got " + std::to_string(key.size()));
+    if (iv.size() != 16) throw CryptoError("AES-CBC needs a 16-byte IV, got " + std::to_string(iv.size()));
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) throw CryptoError("could not make a cipher context");
+    const auto* k = reinterpret_cast<const unsigned char*>(key.data());
+    const auto* v = reinterpret_cast<const unsigned char*>(iv.data());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k, v, encrypt ? 1 : 0) != 1)
+        throw CryptoError("could not start AES-256-CBC");
+    Bytes out(input.size() + 16);
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+        throw CryptoError("AES-256-CBC failed");
+    int last = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+        throw CryptoError(encrypt ? "AES-256-CBC failed"
+                                  : "AES-256-CBC: the data does not decrypt (bad padding: wrong key or IV?)");
+    out.resize(static_cast<std::size_t>(written + last));
+    return out;
+}
+
+}  // namespace
+
+Bytes Base64Decode(std::string_view text) {
+    Bytes out;
+    out.reserve(text.size() / 4 * 3);
+    unsigned int buffer = 0;
+    int bits = 0, count = 0, padding = 0;
+    for (char c : text) {
+        if (IsSpace(c)) continue;
+        if (c == '=') {
+            ++padding;
+            ++count;
+            continue;
+        }
+        const int v = Value(c);
+        if (v < 0) throw CryptoError(std::string("not Base64: unexpected character '") + c + "'");
+        if (padding) throw CryptoError("not Base64: data after '=' padding");
+        buffer = (buffer << 6) | static_cast<unsigned int>(v);
+        bits += 6;
+        ++count;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<std::uint8_t>((buffer >> bits) & 0xFF));
+        }
+    }
+    if (count % 4 != 0 || padding > 2) throw CryptoError("not Base64: the length is not a multiple of 4");
+    if ((buffer & ((1u << bits) - 1)) != 0) throw CryptoError("not Base64: stray bits at the end");
+    return out;
+}
+
+std::string Base64Encode(const Bytes& data) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        const unsigned int n = (static_cast<unsigned int>(data[i]) << 16) |
+                               (i + 1 < data.size() ? static_cast<unsigned int>(data[i + 1]) << 8 : 0u) |
+                               (i + 2 < data.size() ? static_cast<unsigned int>(data[i + 2]) : 0u);
+        out += kAlphabet[(n >> 18) & 63];
+        out += kAlphabet[(n >> 12) & 63];
+        out += i + 1 < data.size() ? kAlphabet[(n >> 6) & 63] : '=';
+        out += i + 2 < data.size() ? kAlphabet[n & 63] : '=';
+    }
+    return out;
+}
+
+Bytes Aes256CbcDecrypt(const Bytes& cipherText, std::string_view key, std::string_view iv) {
+    return Run(cipherText, key, iv, false);
+}
+
+Bytes Aes256CbcEncrypt(const Bytes& plainText, std::string_view key, std::string_view iv) {
+    return Run(plainText, key, iv, true);
+}
+
+}  // namespace engine

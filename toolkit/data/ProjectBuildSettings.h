@@ -1,0 +1,11 @@
+// ProjectBuildSettings.h — a place for build-time settings; it holds none.
+#pragma once
+
+namespace toolkit {
+
+class ProjectBuildSettings {
+public:
+    ProjectBuildSettings() = default;
+};
+
+}  // namespace toolkit
