@@ -35,7 +35,10 @@ protected:
         TypeRegistry::Instance().Register<SaveModel>();
         TypeRegistry::Instance().Register<SaveFile>();
     }
-    void TearDown() override { Files::SetBeforeRenameHook({}); }
+    void TearDown() override {
+        Files::SetBeforeRenameHook({});
+        Files::SetAfterRenameHook({});
+    }
 
     std::string Read(const std::string& name) { return Files::ReadAllText(h.DataFolder() / name).value_or("<none>"); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(h.DataFolder() / name) << text; }
@@ -94,6 +97,17 @@ TEST_F(JsonSaverTest, ATornWriteKeepsThePreviousRecord) {
     for (const auto& entry : std::filesystem::directory_iterator(h.DataFolder()))
         if (entry.path().filename() != "ShopData") leftovers.push_back(entry.path().filename().string());
     EXPECT_TRUE(leftovers.empty());
+}
+
+// Once the rename is done the record is saved; a folder sync that fails after it is only a warning.
+TEST_F(JsonSaverTest, ASaveWhoseFolderSyncFailsIsStillASave) {
+    ASSERT_TRUE(JsonSaver::Save("ShopData", Record("old", true)));
+    Files::SetAfterRenameHook([](const std::filesystem::path&) { throw std::runtime_error("fsync failed"); });
+    EXPECT_TRUE(JsonSaver::Save("ShopData", Record("new", false)));
+    EXPECT_TRUE(h.Log().Errors().empty()) << frameworktest::ErrorText(h.Log());
+    EXPECT_FALSE(h.Log().Contains("the previous record is kept"));
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "could not sync its folder"));
+    EXPECT_EQ(JsonSaver::Load<SaveFile>("ShopData")->SaveModels.at(0).Hash, "new");
 }
 
 TEST_F(JsonSaverTest, TextThatIsNotTheRecordIsLoggedAndGivesNothing) {
