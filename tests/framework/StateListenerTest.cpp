@@ -97,7 +97,7 @@ TEST_F(StateListenerTest, AListenerWithoutAStateDoesNothing) {
     EXPECT_EQ(heard, 0);
     Destroy(listener.GetGameObject());
     h.Step(1);
-    plain.Enter();
+    other.Enter();
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(h.Log().Count(LogLevel::Warning), 0);
     EXPECT_TRUE(h.Log().Errors().empty());
