@@ -47,7 +47,8 @@ int SaveManager::GetOpeningItemIndex() const { return Count(PlayerPrefs::GetInt(
 void SaveManager::SaveOpeningItemIndex(int data) { PlayerPrefs::SetInt(_saveNameOpeningItemIndex, data); }
 int SaveManager::GetLevelsCompleted() const { return Count(PlayerPrefs::GetInt(_saveNameLevelsCompleted)); }
 void SaveManager::SaveLevelsCompleted(int data) { PlayerPrefs::SetInt(_saveNameLevelsCompleted, data); }
-int SaveManager::GetCoins() const { return Count(PlayerPrefs::GetInt(_saveNameCoins)); }
+// The wallet saturates its balance at the 32-bit limits itself, a negative one included.
+int SaveManager::GetCoins() const { return PlayerPrefs::GetInt(_saveNameCoins); }
 void SaveManager::SaveCoins(int data) { PlayerPrefs::SetInt(_saveNameCoins, data); }
 int SaveManager::GetTutorialStage() const { return Count(PlayerPrefs::GetInt(_saveNameTutorialStage)); }
 void SaveManager::SaveTutorialStage(int data) { PlayerPrefs::SetInt(_saveNameTutorialStage, data); }
