@@ -120,7 +120,8 @@ std::string TemporaryName(const std::string& prefix) {
 }
 
 // A temporary whose writer is gone was left by a process killed mid-write. One of this process is left over
-// too: its write ended (a thread writes one file at a time), or its pid belonged to a killed process before.
+// too: its write of this file has ended (a process writes one file from one thread at a time), or its pid
+// belonged to a killed process before.
 bool IsStale(std::string_view name, std::string_view prefix) {
     if (name.substr(0, prefix.size()) != prefix) return false;
     name.remove_prefix(prefix.size());
