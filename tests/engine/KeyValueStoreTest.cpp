@@ -445,32 +445,6 @@ TEST_F(KvStoreTest, OpenFailuresKeepTheFileUnlessItIsDamaged) {
     }
 }
 
-TEST_F(KvStoreTest, AStoreOpenedOnAFullDiskKeepsItsRowsAfterSpaceComesBack) {
-    {
-        KeyValueStore kv(File());
-        kv.SetInt("coins", 500);
-        kv.SetInt("levels", 40);
-    }
-    FaultyFileSystem faulty;
-    faulty.Fail(FaultyFileSystem::Call::Write, SQLITE_FULL);
-    {
-        KeyValueStore kv(File());
-        EXPECT_EQ(kv.GetInt("coins"), 500);
-        kv.SetInt("coins", 510);
-        kv.EndFrame();
-        kv.SetInt("levels", 41);
-        kv.EndFrame();
-        EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "a full disk is reported once, not every frame";
-        EXPECT_EQ(kv.PendingCount(), 2u);
-        faulty.Heal();
-        kv.Save();
-        EXPECT_EQ(kv.PendingCount(), 0u);
-    }
-    KeyValueStore kv(File());
-    EXPECT_EQ(kv.GetInt("coins"), 510);
-    EXPECT_EQ(kv.GetInt("levels"), 41);
-}
-
 // A store that could not open its file tries again at the next save. It then writes what this run set only into
 // a file that holds nothing: a file it never read keeps its rows.
 TEST_F(KvStoreTest, AFileThatOpensAgainIsWrittenOnlyIfItHoldsNothing) {
@@ -524,29 +498,59 @@ TEST_F(KvStoreTest, WithoutAnyFileItWorksInMemoryAndLogsOnce) {
     EXPECT_EQ(ReadBytes(_dir / "not-a-folder"), "x");
 }
 
-TEST_F(KvStoreTest, FrameWhileAnotherWriterHoldsTheLockRetriesWithoutLosingValues) {
-    KeyValueStore kv(File());
+// A lock held by another writer, or a store opened on a full disk: it keeps its rows and the changes, reports
+// once, and writes them all once the file takes writes again.
+TEST_F(KvStoreTest, WritesThatFailAreReportedOnceAndRetriedWithoutLosingValues) {
+    struct Case {
+        const char* name;
+        bool beforeOpen;
+        std::function<void()> fail, heal;
+    };
+    FaultyFileSystem faulty;
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    kv.SetInt("a", 1);
-    kv.EndFrame();
-    kv.SetInt("b", 2);
-    kv.EndFrame();
-    EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "a busy file is reported once, not every frame";
-    EXPECT_EQ(kv.PendingCount(), 2u);
-    EXPECT_EQ(kv.GetInt("a"), 1);
-
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
-    kv.EndFrame();
-    EXPECT_EQ(kv.PendingCount(), 0u);
-    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
-
-    KeyValueStore reopened(File());
-    EXPECT_EQ(reopened.GetInt("a"), 1);
-    EXPECT_EQ(reopened.GetInt("b"), 2);
+    const std::vector<Case> cases = {
+        {"another writer holds the lock", false,
+         [&] {
+             ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         [&] {
+             ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(other);
+         }},
+        {"opened on a full disk", true, [&] { faulty.Fail(FaultyFileSystem::Call::Write, SQLITE_FULL); },
+         [&] { faulty.Heal(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            KeyValueStore kv(File());
+            kv.SetInt("coins", 500);
+            kv.SetInt("levels", 40);
+        }
+        _log.Clear();
+        if (c.beforeOpen) c.fail();
+        {
+            KeyValueStore kv(File());
+            if (!c.beforeOpen) c.fail();
+            EXPECT_TRUE(kv.IsPersistent());
+            EXPECT_EQ(kv.GetInt("coins"), 500);
+            kv.SetInt("coins", 510);
+            kv.EndFrame();
+            kv.SetInt("levels", 41);
+            kv.EndFrame();
+            EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "reported once, not every frame";
+            EXPECT_EQ(kv.PendingCount(), 2u);
+            EXPECT_EQ(kv.GetInt("coins"), 510);
+            c.heal();
+            kv.EndFrame();
+            EXPECT_EQ(kv.PendingCount(), 0u);
+            EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+        }
+        KeyValueStore kv(File());
+        EXPECT_EQ(kv.GetInt("coins"), 510);
+        EXPECT_EQ(kv.GetInt("levels"), 41);
+    }
 }
 
 }  // namespace
