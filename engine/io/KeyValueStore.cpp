@@ -260,7 +260,7 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error, KeyMap<Valu
         } else if (type == TypeString && valueType == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
             rows.emplace(std::move(key),
-                           std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
+                         std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
             continue;
         }
         ++skipped;
