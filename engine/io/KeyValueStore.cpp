@@ -41,6 +41,10 @@ std::string Quote(const std::filesystem::path& p) {
 
 // Log frames after which the background thread folds the log back into the file.
 constexpr int CheckpointFrames = 500;
+// The log starts over only when a write finds it wholly folded back. Commits that follow each other faster than
+// the background checkpoint (frames stepped as fast as they run, a slow disk) never let that happen; past this
+// length the committing thread folds the rest itself, once, so the log and its index stay bounded.
+constexpr int ForcedCheckpointFrames = 4 * CheckpointFrames;
 
 }  // namespace
 
@@ -89,6 +93,12 @@ private:
                 }
                 // Off the main thread a short wait for a lock is fine.
                 sqlite3_busy_timeout(db.get(), 100);
+                // A connection learns that the file is in WAL mode only when it first reads it; until then a
+                // checkpoint does nothing and the log grows without end.
+                if (sqlite3_exec(db.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    db.reset();
+                    continue;
+                }
             }
             sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
@@ -113,8 +123,12 @@ KeyValueStore::~KeyValueStore() {
     CloseDb();
 }
 
-int KeyValueStore::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+int KeyValueStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
     auto* store = static_cast<KeyValueStore*>(self);
+    if (frames >= ForcedCheckpointFrames) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
     if (frames >= CheckpointFrames && store->_checkpointer) store->_checkpointer->Request();
     return SQLITE_OK;
 }

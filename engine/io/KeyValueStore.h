@@ -5,7 +5,8 @@
 // synchronous=NORMAL: a commit has reached the OS when EndFrame returns, so it survives the process being
 // killed; Save also checkpoints (with fsync, unless a checkpoint is already running), so what Save wrote
 // survives a power cut as well. Between saves the log is checkpointed on a background thread with its own
-// connection, so those fsyncs never stall a frame.
+// connection, so those fsyncs never stall a frame; only when commits outrun it for long (frames stepped as fast
+// as they run) does a commit checkpoint the log itself, so it stays bounded.
 // A file that SQLite finds damaged (not a database, malformed, a failing quick_check) is logged, moved aside as
 // "<name>.corrupt-<n>" and replaced by an empty store. Any other failure to open it (a full disk, too few file
 // descriptors, a lock, a failing read) leaves the file untouched: the store runs in memory, says so once and

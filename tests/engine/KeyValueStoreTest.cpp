@@ -553,4 +553,24 @@ TEST_F(KvStoreTest, WritesThatFailAreReportedOnceAndRetriedWithoutLosingValues) 
     }
 }
 
+// A session that commits every frame, faster than any checkpoint: the log on disk stays bounded, and the file
+// holds the values once it is closed.
+TEST_F(KvStoreTest, TheLogStaysBoundedHoweverFastFramesCommit) {
+    const fs::path wal = File().string() + "-wal";
+    std::uintmax_t largest = 0;
+    {
+        KeyValueStore kv(File());
+        for (int frame = 1; frame <= 20000; ++frame) {
+            kv.SetInt("frame", frame);
+            kv.EndFrame();
+            std::error_code ec;
+            if (frame % 100 == 0) largest = std::max(largest, fs::file_size(wal, ec));
+        }
+    }
+    EXPECT_LT(largest, 16u << 20) << "20,000 commits of one page each would be 80 MB";
+    KeyValueStore kv(File());
+    EXPECT_EQ(kv.GetInt("frame"), 20000);
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
 }  // namespace
