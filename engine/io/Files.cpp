@@ -143,8 +143,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
 // named), else a new named one. `named` is set once the file has a name.
 int CreateTemporary(const std::filesystem::path& folder, const std::string& prefix, std::filesystem::path& named) {
 #ifdef O_TMPFILE
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    // It is named later through /proc, so without /proc it takes a name at once.
+    static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    if (canName) {
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    }
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         named = folder / TemporaryName(prefix);
