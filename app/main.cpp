@@ -8,18 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/AllTypes.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl_gl/SdlGlBackend.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/DataPath.h"
 #include "engine/scene/AsyncOperation.h"
-#include "framework/RegisterTypes.h"
 #include "game/GameStartup.h"
-#include "game/RegisterTypes.h"
-#include "toolkit/RegisterTypes.h"
-#include "vendors/RegisterTypes.h"
 
 namespace {
 
@@ -119,12 +115,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "alienhunt: cannot use the data folder: %s\n", e.what());
         return 1;
     }
-    auto& registry = engine::TypeRegistry::Instance();
-    engine::RegisterTypes(registry);
-    toolkit::RegisterTypes(registry);
-    vendors::RegisterTypes(registry);
-    framework::RegisterTypes(registry);
-    game::RegisterTypes(registry);
+    app::RegisterAllTypes(engine::TypeRegistry::Instance());
     engine::Runtime runtime;
     auto backend = OpenBackend(options);
     if (!backend) return 1;

@@ -4,31 +4,22 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
-#include "engine/core/EngineTypes.h"
+#include "app/AllTypes.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
-#include "framework/RegisterTypes.h"
-#include "game/RegisterTypes.h"
-#include "toolkit/RegisterTypes.h"
-#include "vendors/RegisterTypes.h"
 
 namespace fuzz {
 
 // Registers every type once, as the app does, and silences the log (a broken input is logged, not news).
 inline void Setup() {
     static const bool done = [] {
-        auto& registry = engine::TypeRegistry::Instance();
-        engine::RegisterTypes(registry);
-        toolkit::RegisterTypes(registry);
-        vendors::RegisterTypes(registry);
-        framework::RegisterTypes(registry);
-        game::RegisterTypes(registry);
+        app::RegisterAllTypes(engine::TypeRegistry::Instance());
         engine::Logger::Current().SetEcho(false);
         return true;
     }();

@@ -16,16 +16,12 @@
 #include <memory>
 #include <string>
 
+#include "app/AllTypes.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/DataPath.h"
-#include "framework/RegisterTypes.h"
-#include "game/RegisterTypes.h"
 #include "tests/game/fixtures/levels/GameSession.h"
-#include "toolkit/RegisterTypes.h"
-#include "vendors/RegisterTypes.h"
 
 namespace {
 
@@ -49,12 +45,7 @@ int main(int argc, char** argv) {
     const int baseline = Argument(argc, argv, 2, 500);
     const long limitKb = Argument(argc, argv, 3, 1024);
 
-    auto& registry = engine::TypeRegistry::Instance();
-    engine::RegisterTypes(registry);
-    toolkit::RegisterTypes(registry);
-    vendors::RegisterTypes(registry);
-    framework::RegisterTypes(registry);
-    game::RegisterTypes(registry);
+    app::RegisterAllTypes(engine::TypeRegistry::Instance());
 
     const auto data = std::filesystem::temp_directory_path() / ("alienhunt-soak-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
