@@ -8,17 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/AllTypes.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl_gl/SdlGlBackend.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/DataPath.h"
-#include "framework/RegisterTypes.h"
+#include "engine/scene/AsyncOperation.h"
 #include "game/GameStartup.h"
-#include "game/RegisterTypes.h"
-#include "toolkit/RegisterTypes.h"
-#include "vendors/RegisterTypes.h"
 
 namespace {
 
@@ -63,6 +60,7 @@ Options Parse(int argc, char** argv) {
             if (ec != std::errc() || p != v.data() + v.size() || o.frames < 0) o.error = "--frames takes a count";
         } else if (a == "--data-dir") {
             auto v = value();
+            if (o.error.empty() && v.empty()) o.error = "--data-dir takes a folder";  // not the home folder's
             if (o.error.empty()) o.dataDir = std::string(v);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
@@ -117,20 +115,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "alienhunt: cannot use the data folder: %s\n", e.what());
         return 1;
     }
-    auto& registry = engine::TypeRegistry::Instance();
-    engine::RegisterTypes(registry);
-    toolkit::RegisterTypes(registry);
-    vendors::RegisterTypes(registry);
-    framework::RegisterTypes(registry);
-    game::RegisterTypes(registry);
+    app::RegisterAllTypes(engine::TypeRegistry::Instance());
     engine::Runtime runtime;
     auto backend = OpenBackend(options);
     if (!backend) return 1;
     backend->Attach(runtime);
-    game::StartGame(runtime);
+    std::shared_ptr<engine::AsyncOperation> first;
+    try {
+        first = game::StartGame(runtime);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "alienhunt: cannot start: %s\n", e.what());
+        backend->Detach(runtime);
+        return 1;
+    }
+    // A first scene that does not load leaves nothing to play: stop at once and say why.
+    std::string failure;
+    first->OnCompleted([&failure, &runtime, load = first.get()] {
+        if (!load->Failed()) return;
+        failure = load->Error();
+        runtime.RequestQuit();
+    });
 
     const int code = RunFrames(runtime, *backend, options);
     runtime.SendApplicationQuit();
     backend->Detach(runtime);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "alienhunt: cannot start: the first scene did not load: %s\n", failure.c_str());
+        return 1;
+    }
     return code;
 }

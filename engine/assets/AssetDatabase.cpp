@@ -47,6 +47,9 @@ private:
     std::vector<std::string> _path;
 };
 
+// Templates within templates, like objects within objects, are bounded so no file can exhaust the stack.
+constexpr std::size_t kMaxTemplateNesting = 64;
+
 bool IsFile(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
@@ -59,7 +62,8 @@ nlohmann::json ReadJson(const std::filesystem::path& file, const std::string& re
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A parse error, or a number beyond a double ("1e400").
         throw ContentError(relative + ": /: invalid JSON (" + e.what() + ")");
     }
 }
@@ -221,6 +225,8 @@ std::shared_ptr<const detail::AssetFile> AssetDatabase::LoadObjectFile(std::stri
         if (auto it = _entries.find(key); it != _entries.end() && it->second.file) return it->second.file;
     for (auto& c : _compiling)
         if (c == key) throw ContentError(*relative + ": /: the template contains itself");
+    if (_compiling.size() >= kMaxTemplateNesting)
+        throw ContentError(*relative + ": /: templates nest deeper than " + std::to_string(kMaxTemplateNesting));
 
     nlohmann::json doc = ReadJson(_root / *relative, *relative);
     if (doc.is_object() && doc.contains("type"))

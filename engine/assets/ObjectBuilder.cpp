@@ -14,6 +14,10 @@ namespace engine::detail {
 
 namespace {
 
+// Deeper than any real scene; the bound keeps a hostile file from exhausting the stack (each level costs a frame
+// and a copy of its path).
+constexpr int kMaxNesting = 256;
+
 std::string JoinPath(const std::string& base, std::string_view element) {
     std::string out = base;
     out += '/';
@@ -69,10 +73,10 @@ public:
             if (key == "objects") {
                 if (!it->is_array()) Fail("/objects", "expected an array of objects");
                 for (std::size_t i = 0; i < it->size(); ++i)
-                    _file.roots.push_back(Object((*it)[i], "/objects/" + std::to_string(i)));
+                    _file.roots.push_back(Object((*it)[i], "/objects/" + std::to_string(i), 0));
                 any = true;
             } else if (key == "root") {
-                _file.roots.push_back(Object(*it, "/root"));
+                _file.roots.push_back(Object(*it, "/root", 0));
                 any = true;
             } else if (key == "layers") {
                 ReadLayers(*it);
@@ -120,9 +124,10 @@ private:
 
     int Layer(const nlohmann::json& j, const std::string& where) {
         if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (v < 0 || v > 31) Fail(where, "a layer index is 0..31");
-            return v;
+            const bool inRange = j.is_number_unsigned() ? j.get<std::uint64_t>() <= 31
+                                                        : j.get<std::int64_t>() >= 0 && j.get<std::int64_t>() <= 31;
+            if (!inRange) Fail(where, "a layer index is 0..31");
+            return j.get<int>();
         }
         const std::string& name = String(j, where);
         for (auto& [index, n] : _file.layers)
@@ -163,8 +168,10 @@ private:
         return c;
     }
 
-    ObjectPlan Object(const nlohmann::json& j, const std::string& where) {
+    ObjectPlan Object(const nlohmann::json& j, const std::string& where, int depth) {
         if (!j.is_object()) Fail(where, "expected an object");
+        if (depth >= kMaxNesting)
+            Fail(where, "objects nest deeper than " + std::to_string(kMaxNesting) + " levels of \"children\"");
         ++_file.objectCount;
         ObjectPlan o;
         o.where = where;
@@ -198,7 +205,7 @@ private:
             } else if (key == "children") {
                 if (!v.is_array()) Fail(at, "expected an array of objects");
                 for (std::size_t i = 0; i < v.size(); ++i)
-                    o.children.push_back(Object(v[i], at + "/" + std::to_string(i)));
+                    o.children.push_back(Object(v[i], at + "/" + std::to_string(i), depth + 1));
             } else if (key == "components") {
                 if (!v.is_array()) Fail(at, "expected an array of components");
                 for (std::size_t i = 0; i < v.size(); ++i)
@@ -240,7 +247,11 @@ std::shared_ptr<AssetFile> CompileObjectFile(
     auto file = std::make_shared<AssetFile>();
     file->path = std::move(path);
     file->doc = std::move(doc);
-    Compiler(*file, loadTemplate).Run();
+    try {
+        Compiler(*file, loadTemplate).Run();
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(file->path + ": /: malformed content (" + e.what() + ")");
+    }
     return file;
 }
 

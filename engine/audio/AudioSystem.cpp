@@ -38,6 +38,9 @@ int AudioSystem::Start(AudioSource& source, AudioClip& clip, float volumeScale, 
     r.muted = source.Mute();
     r.sourceName = source.GetGameObject().Name();
     r.source = Ref<AudioSource>(&source);
+    // Trimmed in batches, so the record costs one move per play on average.
+    if (_played.size() >= 2 * KeptPlays)
+        _played.erase(_played.begin(), _played.end() - static_cast<std::ptrdiff_t>(KeptPlays - 1));
     _played.push_back(std::move(r));
     return v.id;
 }

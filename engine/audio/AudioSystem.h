@@ -44,6 +44,9 @@ public:
     ~AudioSystem() override;
 
     const std::vector<AudioVoice>& Voices() const { return _voices; }
+    // The latest plays, newest last: at least the last KeptPlays of them (older ones go, so a long run does not
+    // grow with every sound it ever played).
+    static constexpr std::size_t KeptPlays = 512;
     const std::vector<AudioPlayRecord>& Played() const { return _played; }
     void ClearPlayed() { _played.clear(); }
     // Records naming this clip.

@@ -59,11 +59,11 @@ void ActionList::Read(ActionList& out, const nlohmann::json& j, ILoadContext& ct
                 break;
             case ArgKind::Int:
                 need(arg.is_number_integer(), "an integer");
-                a.arg.value = arg.get<int>();
+                a.arg.value = detail::ReadInteger<int>(arg, ctx);
                 break;
             case ArgKind::Float:
                 need(arg.is_number(), "a number");
-                a.arg.value = arg.get<float>();
+                a.arg.value = detail::ReadFloating<float>(arg, ctx);
                 break;
             case ArgKind::String:
                 need(arg.is_string(), "a string");

@@ -19,7 +19,12 @@ const char* ToString(LogLevel level) {
 }
 
 void Logger::Write(LogLevel level, std::string_view text) {
-    if (_keep) _entries.push_back({level, std::string(text)});
+    if (_keepLimit > 0) {
+        // Trimmed in batches, so keeping a bounded log costs one move per line on average.
+        if (_keepLimit != KeepAll && _entries.size() >= 2 * _keepLimit)
+            _entries.erase(_entries.begin(), _entries.end() - static_cast<std::ptrdiff_t>(_keepLimit - 1));
+        _entries.push_back({level, std::string(text)});
+    }
     if (_echo) {
         if (level == LogLevel::Info)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());

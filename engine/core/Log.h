@@ -1,6 +1,7 @@
 // Log.h — the engine log: what the game writes with Debug::Log and friends.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -16,16 +17,21 @@ struct LogEntry {
     std::string text;
 };
 
-// Keeps every line verbatim (colour mark-up included), echoes it to stderr unless told not to, and tells
-// listeners (an in-game log mirror, a test).
+// Keeps lines verbatim (colour mark-up included), echoes them to stderr unless told not to, and tells
+// listeners (an in-game log mirror, a test). A new logger keeps every line; one with a keep limit holds only
+// the newest lines (at least the limit, at most twice it), so a long run does not grow with its log.
 class Logger {
 public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
+    static constexpr std::size_t KeepAll = static_cast<std::size_t>(-1);
+
     void Write(LogLevel level, std::string_view text);
 
     void SetEcho(bool echo) { _echo = echo; }
-    void SetKeep(bool keep) { _keep = keep; }
+    void SetKeep(bool keep) { _keepLimit = keep ? KeepAll : 0; }
+    void SetKeepLimit(std::size_t lines) { _keepLimit = lines; }
+    std::size_t KeepLimit() const { return _keepLimit; }
 
     const std::vector<LogEntry>& Entries() const { return _entries; }
     void Clear() { _entries.clear(); }
@@ -47,7 +53,7 @@ private:
     std::vector<std::pair<int, Listener>> _listeners;
     int _nextListener = 1;
     bool _echo = true;
-    bool _keep = true;
+    std::size_t _keepLimit = KeepAll;
 };
 
 struct Debug {

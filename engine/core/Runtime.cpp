@@ -16,7 +16,11 @@ namespace detail {
 TaskScheduler* CurrentTaskScheduler() { return g_current ? &g_current->Tasks() : nullptr; }
 }  // namespace detail
 
-Runtime::Runtime() { MakeCurrent(); }
+Runtime::Runtime() {
+    // A running game keeps only its latest lines: the log goes to stderr and to listeners as it is written.
+    _logger.SetKeepLimit(KeptLogLines);
+    MakeCurrent();
+}
 
 Runtime::~Runtime() {
     _shuttingDown = true;

@@ -65,6 +65,8 @@ public:
 
     TimeState& GetTime() { return _time; }
     const TimeState& GetTime() const { return _time; }
+    // The log keeps this many latest lines in memory (a test harness keeps them all).
+    static constexpr std::size_t KeptLogLines = 200;
     Logger& GetLogger() { return _logger; }
     CoroutineScheduler& Coroutines() { return _coroutines; }
     TaskScheduler& Tasks() { return _tasks; }

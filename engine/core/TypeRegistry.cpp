@@ -83,9 +83,19 @@ void TypeRegistry::ReadFields(const TypeInfo& type, void* self, const nlohmann::
             if (ctx.IgnoresUnknownFields()) continue;
             ctx.Fail("unknown field '" + key + "' of " + type.name);
         }
-        ctx.Push(key);
-        f->read(self, it.value(), ctx);
-        ctx.Pop();
+        PathScope at(ctx, key);
+        if (!ctx.ForgivesBadFields()) {
+            f->read(self, it.value(), ctx);
+            continue;
+        }
+        // Each field reads whole or not at all, so one that fails keeps its value.
+        try {
+            f->read(self, it.value(), ctx);
+        } catch (const ContentError& e) {
+            ctx.ReportBadField(e.what());
+        } catch (const nlohmann::json::exception& e) {
+            ctx.ReportBadField(ctx.Where() + ": malformed value (" + e.what() + ")");
+        }
     }
 }
 
@@ -97,11 +107,12 @@ nlohmann::ordered_json TypeRegistry::WriteFields(const TypeInfo& type, const voi
 
 void FieldCodec<glm::quat>::Read(glm::quat& out, const nlohmann::json& j, ILoadContext& ctx) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected Euler angles [x, y, z]");
+    auto at = [&](std::size_t i) { return detail::ReadFloating<float>(j[i], ctx); };
     if (j.size() == 4) {
-        out = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        out = glm::quat(at(3), at(0), at(1), at(2));
         return;
     }
-    out = EulerToQuat(glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
+    out = EulerToQuat(glm::vec3(at(0), at(1), at(2)));
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -56,15 +58,37 @@ public:
     virtual void Pop() = 0;
     // Save files written by an older build may carry fields this one dropped; content files may not.
     virtual bool IgnoresUnknownFields() const { return false; }
+    // Save files are read field by field: a field that does not read keeps its value and is reported here,
+    // and the rest of the record still loads. Content files fail whole (the default).
+    virtual bool ForgivesBadFields() const { return false; }
+    virtual void ReportBadField(const std::string& /*message*/) {}
     [[noreturn]] void Fail(const std::string& message) const { throw ContentError(Where() + ": " + message); }
+};
+
+// Pushes a path element for as long as it lives, so a failure part-way leaves the path as it was.
+class PathScope {
+public:
+    PathScope(ILoadContext& ctx, std::string_view element) : _ctx(ctx) { _ctx.Push(element); }
+    ~PathScope() { _ctx.Pop(); }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
+
+private:
+    ILoadContext& _ctx;
 };
 
 // A context for plain records (no references), e.g. JSON text read back from a save file.
 class PlainLoadContext final : public ILoadContext {
 public:
-    explicit PlainLoadContext(std::string file = "<json>", bool ignoreUnknownFields = false)
-        : _file(std::move(file)), _ignoreUnknown(ignoreUnknownFields) {}
+    explicit PlainLoadContext(std::string file = "<json>", bool ignoreUnknownFields = false,
+                              std::vector<std::string>* badFields = nullptr)
+        : _file(std::move(file)), _ignoreUnknown(ignoreUnknownFields), _badFields(badFields) {}
     bool IgnoresUnknownFields() const override { return _ignoreUnknown; }
+    // With a list to report to, a bad field is reported there instead of failing the whole read.
+    bool ForgivesBadFields() const override { return _badFields != nullptr; }
+    void ReportBadField(const std::string& message) override {
+        if (_badFields) _badFields->push_back(message);
+    }
     Object* ResolveObject(const nlohmann::json& ref, const std::type_info&) override {
         if (ref.is_null()) return nullptr;
         Fail("references are not allowed here");
@@ -77,6 +101,7 @@ private:
     std::string _file;
     std::vector<std::string> _path;
     bool _ignoreUnknown;
+    std::vector<std::string>* _badFields;
 };
 
 // ---- enums by member name ----
@@ -369,6 +394,48 @@ TypeInfo& TypeRegistry::Register() {
 
 // ---- field codecs ----
 
+namespace detail {
+// An integer of type T, or a ContentError: a number out of T's range or with a fraction is never cast.
+template <class T>
+T ReadInteger(const nlohmann::json& j, ILoadContext& ctx) {
+    using Limits = std::numeric_limits<T>;
+    auto outOfRange = [&](const std::string& text) {
+        ctx.Fail(text + " is out of range (" + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
+                 ")");
+    };
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(Limits::max())) outOfRange(std::to_string(v));
+        return static_cast<T>(v);
+    }
+    if (j.is_number_integer()) {
+        const auto v = j.get<std::int64_t>();
+        if ((Limits::is_signed ? v < static_cast<std::int64_t>(Limits::min()) : v < 0) ||
+            (Limits::digits < 63 && v > static_cast<std::int64_t>(Limits::max())))
+            outOfRange(std::to_string(v));
+        return static_cast<T>(v);
+    }
+    if (!j.is_number()) ctx.Fail("expected a number");
+    const double d = j.get<double>();
+    if (d != std::trunc(d)) ctx.Fail("expected a whole number, not " + j.dump());
+    // Both bounds are powers of two, so exact as doubles: [-2^digits, 2^digits) or [0, 2^digits).
+    const double limit = std::ldexp(1.0, Limits::digits);
+    if (!(d < limit && d >= (Limits::is_signed ? -limit : 0.0))) outOfRange(j.dump());
+    return static_cast<T>(d);
+}
+
+template <class T>
+T ReadFloating(const nlohmann::json& j, ILoadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number");
+    const double d = j.get<double>();
+    if constexpr (sizeof(T) < sizeof(double)) {
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            ctx.Fail(j.dump() + " is beyond the range of a float");
+    }
+    return static_cast<T>(d);
+}
+}  // namespace detail
+
 template <class T>
 struct FieldCodec {
     static void Read(T& out, const nlohmann::json& j, ILoadContext& ctx) {
@@ -381,16 +448,14 @@ struct FieldCodec {
                 if (!v) ctx.Fail("'" + j.get<std::string>() + "' is not a member of " + EnumNames<T>::typeName);
                 out = *v;
             } else if (j.is_number_integer()) {
-                out = static_cast<T>(j.get<long long>());
+                out = static_cast<T>(detail::ReadInteger<std::underlying_type_t<T>>(j, ctx));
             } else {
                 ctx.Fail("expected an enum member name");
             }
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number()) ctx.Fail("expected a number");
-            out = static_cast<T>(j.get<double>());
+            out = detail::ReadInteger<T>(j, ctx);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) ctx.Fail("expected a number");
-            out = j.get<T>();
+            out = detail::ReadFloating<T>(j, ctx);
         } else {
             // A registered plain record: an object of its fields.
             const TypeInfo* info = TypeRegistry::Instance().Find<T>();
@@ -427,27 +492,30 @@ template <glm::length_t N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static void Read(V& out, const nlohmann::json& j, ILoadContext& ctx) {
+        V read = out;  // all components or none
         if (j.is_object()) {
             const char* names[] = {"x", "y", "z", "w"};
             const char* colour[] = {"r", "g", "b", "a"};
             for (int i = 0; i < N; ++i) {
                 if (j.contains(names[i]))
-                    out[i] = j[names[i]].get<float>();
+                    read[i] = detail::ReadFloating<float>(j[names[i]], ctx);
                 else if (j.contains(colour[i]))
-                    out[i] = j[colour[i]].get<float>();
+                    read[i] = detail::ReadFloating<float>(j[colour[i]], ctx);
             }
+            out = read;
             return;
         }
         if (!j.is_array() || j.size() < static_cast<std::size_t>(N) - (N == 4 ? 1 : 0))
             ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
         for (int i = 0; i < N; ++i) {
             if (static_cast<std::size_t>(i) >= j.size()) {
-                out[i] = 1;  // a colour without alpha is opaque
+                read[i] = 1;  // a colour without alpha is opaque
                 continue;
             }
             if (!j[static_cast<std::size_t>(i)].is_number()) ctx.Fail("expected numbers");
-            out[i] = j[static_cast<std::size_t>(i)].get<float>();
+            read[i] = detail::ReadFloating<float>(j[static_cast<std::size_t>(i)], ctx);
         }
+        out = read;
     }
     static nlohmann::ordered_json Write(const V& v) {
         nlohmann::ordered_json a = nlohmann::ordered_json::array();
@@ -477,15 +545,15 @@ template <class E, class A>
 struct FieldCodec<std::vector<E, A>> {
     static void Read(std::vector<E, A>& out, const nlohmann::json& j, ILoadContext& ctx) {
         if (!j.is_array()) ctx.Fail("expected an array");
-        out.clear();
-        out.reserve(j.size());
+        std::vector<E, A> read;  // the whole list or, on a failure, the old one
+        read.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.Push(std::to_string(i));
+            PathScope at(ctx, std::to_string(i));
             E e{};
             FieldCodec<E>::Read(e, j[i], ctx);
-            out.push_back(std::move(e));
-            ctx.Pop();
+            read.push_back(std::move(e));
         }
+        out = std::move(read);
     }
     static nlohmann::ordered_json Write(const std::vector<E, A>& v) {
         nlohmann::ordered_json a = nlohmann::ordered_json::array();

@@ -22,13 +22,12 @@ enum StoredType : int { TypeInt = 0, TypeFloat = 1, TypeString = 2 };
 constexpr const char* CreateTableSql =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
-// Only a database that is present but unusable is moved aside; a lock held by another process is not damage.
-bool IsTransient(int rc) {
+// Only SQLite's own verdict that the file is damaged moves it aside. A full disk, too few file descriptors, a
+// lock held elsewhere or a failing read say nothing about the file, which may hold the player's progress.
+bool IsDamaged(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT: return true;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return true;
         default: return false;
     }
 }
@@ -42,6 +41,10 @@ std::string Quote(const std::filesystem::path& p) {
 
 // Log frames after which the background thread folds the log back into the file.
 constexpr int CheckpointFrames = 500;
+// The log starts over only when a write finds it wholly folded back. Commits that follow each other faster than
+// the background checkpoint (frames stepped as fast as they run, a slow disk) never let that happen; past this
+// length the committing thread folds the rest itself, once, so the log and its index stay bounded.
+constexpr int ForcedCheckpointFrames = 4 * CheckpointFrames;
 
 }  // namespace
 
@@ -90,6 +93,12 @@ private:
                 }
                 // Off the main thread a short wait for a lock is fine.
                 sqlite3_busy_timeout(db.get(), 100);
+                // A connection learns that the file is in WAL mode only when it first reads it; until then a
+                // checkpoint does nothing and the log grows without end.
+                if (sqlite3_exec(db.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    db.reset();
+                    continue;
+                }
             }
             sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
@@ -109,12 +118,17 @@ void KeyValueStore::StmtFinalize::operator()(sqlite3_stmt* stmt) const { sqlite3
 KeyValueStore::KeyValueStore(std::filesystem::path file) : _file(std::move(file)) { Open(); }
 
 KeyValueStore::~KeyValueStore() {
+    if (!_db && _retryOpen) Reopen();
     Flush();
     CloseDb();
 }
 
-int KeyValueStore::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+int KeyValueStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
     auto* store = static_cast<KeyValueStore*>(self);
+    if (frames >= ForcedCheckpointFrames) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
     if (frames >= CheckpointFrames && store->_checkpointer) store->_checkpointer->Request();
     return SQLITE_OK;
 }
@@ -124,31 +138,62 @@ void KeyValueStore::Open() {
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
 
     std::string error;
-    OpenResult result = TryOpen(error);
+    OpenResult result = TryOpen(error, _cache);
     if (result == OpenResult::Ok) return;
 
     if (result == OpenResult::Corrupt) {
         CloseDb();
         _cache.clear();
         Debug::LogError("KeyValueStore: " + Quote(_file) + " is unreadable or corrupt (" + error + ")");
-        if (MoveAside()) {
-            result = TryOpen(error);
-            if (result == OpenResult::Ok) return;
-        } else {
-            error = "could not move the damaged file aside";
+        if (!MoveAside()) {
+            Debug::LogError("KeyValueStore: could not move " + Quote(_file) +
+                            " aside; preferences are kept in memory only");
+            return;
         }
+        result = TryOpen(error, _cache);
+        if (result == OpenResult::Ok) return;
     }
     CloseDb();
+    _cache.clear();
+    _retryOpen = true;
     Debug::LogError("KeyValueStore: cannot open " + Quote(_file) + " (" + error +
-                    "); preferences are kept in memory only");
+                    "); preferences are kept in memory, and opening it is tried again at the next save");
 }
 
-KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
+void KeyValueStore::Reopen() {
+    std::string error;
+    KeyMap<Value> rows;
+    OpenResult result = TryOpen(error, rows);
+    if (result == OpenResult::Corrupt) {
+        CloseDb();
+        Debug::LogError("KeyValueStore: " + Quote(_file) + " is unreadable or corrupt (" + error + ")");
+        result = MoveAside() ? TryOpen(error, rows) : OpenResult::Unavailable;
+        if (result != OpenResult::Ok) _retryOpen = false;
+    }
+    if (result != OpenResult::Ok) {
+        CloseDb();  // still out of reach; that was said at the start
+        return;
+    }
+    _retryOpen = false;
+    if (!rows.empty()) {
+        // This run never saw what the file holds, so its values are no newer than the file's: writing them
+        // could put a fresh start over the player's progress.
+        CloseDb();
+        Debug::LogWarning("KeyValueStore: " + Quote(_file) +
+                          " opens again, but this run began without it; it is left as it is and this run's "
+                          "preferences stay in memory");
+        return;
+    }
+    for (const auto& entry : _cache) MarkDirty(entry.first);
+    Debug::Log("KeyValueStore: " + Quote(_file) + " opens again; preferences are saved from now on");
+}
+
+KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error, KeyMap<Value>& rows) {
     std::error_code ec;
     const bool existed = std::filesystem::exists(_file, ec);
     auto fail = [&](int rc) {
         error = _db ? sqlite3_errmsg(_db.get()) : sqlite3_errstr(rc);
-        return existed && !IsTransient(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
+        return existed && IsDamaged(rc) ? OpenResult::Corrupt : OpenResult::Unavailable;
     };
 
     sqlite3* raw = nullptr;
@@ -205,7 +250,7 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         !Prepare(_delete, "DELETE FROM kv WHERE key = ?1") || !Prepare(_deleteAll, "DELETE FROM kv"))
         return fail(sqlite3_errcode(_db.get()));
 
-    _cache.clear();
+    rows.clear();
     Stmt select;
     if (!Prepare(select, "SELECT key, type, value FROM kv")) return fail(sqlite3_errcode(_db.get()));
     int skipped = 0;
@@ -217,19 +262,19 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error) {
         if (type == TypeInt && valueType == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(select.get(), 2);
             if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-                _cache.emplace(std::move(key), static_cast<std::int32_t>(v));
+                rows.emplace(std::move(key), static_cast<std::int32_t>(v));
                 continue;
             }
         } else if (type == TypeFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_NULL)) {
             // SQLite stores NaN as NULL.
             const float v = valueType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                      : static_cast<float>(sqlite3_column_double(select.get(), 2));
-            _cache.emplace(std::move(key), v);
+            rows.emplace(std::move(key), v);
             continue;
         } else if (type == TypeString && valueType == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-            _cache.emplace(std::move(key),
-                           std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
+            rows.emplace(std::move(key),
+                         std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2))));
             continue;
         }
         ++skipped;
@@ -349,6 +394,7 @@ void KeyValueStore::EndFrame() {
 }
 
 void KeyValueStore::Save() {
+    if (!_db && _retryOpen) Reopen();
     if (!Flush() || !_db) return;
     // Checkpointing syncs the log and the file: from here the values survive a power cut too.
     const int rc = sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -358,7 +404,8 @@ void KeyValueStore::Save() {
 
 bool KeyValueStore::Flush() {
     if (_dirty.empty() && !_clearAll) return true;
-    if (_db && !WriteDirty()) return false;
+    // Without the file the changes stay pending, for the file if it opens again.
+    if (!_db || !WriteDirty()) return false;
     _dirty.clear();
     _clearAll = false;
     return true;

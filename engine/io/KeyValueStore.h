@@ -5,9 +5,13 @@
 // synchronous=NORMAL: a commit has reached the OS when EndFrame returns, so it survives the process being
 // killed; Save also checkpoints (with fsync, unless a checkpoint is already running), so what Save wrote
 // survives a power cut as well. Between saves the log is checkpointed on a background thread with its own
-// connection, so those fsyncs never stall a frame.
-// A file that cannot be opened or is corrupt is logged, moved aside as "<name>.corrupt-<n>", and replaced by
-// an empty store; if no file can be had at all the store keeps working in memory only.
+// connection, so those fsyncs never stall a frame; only when commits outrun it for long (frames stepped as fast
+// as they run) does a commit checkpoint the log itself, so it stays bounded.
+// A file that SQLite finds damaged (not a database, malformed, a failing quick_check) is logged, moved aside as
+// "<name>.corrupt-<n>" and replaced by an empty store. Any other failure to open it (a full disk, too few file
+// descriptors, a lock, a failing read) leaves the file untouched: the store runs in memory, says so once and
+// tries the file again at the next Save (and when it closes). What this run set is then written only if the
+// file turns out to be empty: a file this run could not read is never written over.
 #pragma once
 
 #include <cstdint>
@@ -51,9 +55,9 @@ public:
     void EndFrame();
 
     const std::filesystem::path& File() const { return _file; }
-    // False when no file could be opened and values last only as long as the process.
+    // False while no file is open and values last only as long as the process.
     bool IsPersistent() const { return _db != nullptr; }
-    // Keys set or deleted since the last successful write.
+    // Keys set or deleted since the last successful write (kept while the store runs in memory).
     std::size_t PendingCount() const { return _dirty.size() + (_clearAll ? 1 : 0); }
 
 private:
@@ -80,7 +84,8 @@ private:
     class Checkpointer;
 
     void Open();
-    OpenResult TryOpen(std::string& error);
+    void Reopen();
+    OpenResult TryOpen(std::string& error, KeyMap<Value>& rows);
     bool MoveAside();
     bool Prepare(Stmt& stmt, const char* sql);
     bool Flush();
@@ -95,6 +100,7 @@ private:
     KeySet _dirty;
     bool _clearAll = false;
     bool _writeFailing = false;
+    bool _retryOpen = false;  // the file could not be opened for a reason that may pass
 
     std::unique_ptr<Checkpointer> _checkpointer;
     Db _db;

@@ -19,17 +19,17 @@ glm::vec2 ReadVec2(const nlohmann::json& j, ILoadContext& ctx) {
 MaterialProperty ReadProperty(const nlohmann::json& j, ILoadContext& ctx) {
     MaterialProperty p;
     if (j.is_number_integer()) {
-        p.value = static_cast<int>(j.get<long long>());
+        p.value = detail::ReadInteger<int>(j, ctx);
     } else if (j.is_number()) {
-        p.value = j.get<float>();
+        p.value = detail::ReadFloating<float>(j, ctx);
     } else if (j.is_array()) {
         p.value = ReadVec4(j, ctx);
     } else if (j.is_object() && j.contains("float")) {
         if (!j["float"].is_number()) ctx.Fail("expected a number");
-        p.value = j["float"].get<float>();
+        p.value = detail::ReadFloating<float>(j["float"], ctx);
     } else if (j.is_object() && j.contains("int")) {
         if (!j["int"].is_number()) ctx.Fail("expected a number");
-        p.value = static_cast<int>(j["int"].get<double>());
+        p.value = detail::ReadInteger<int>(j["int"], ctx);
     } else if (j.is_object() && j.contains("color")) {
         p.value = ReadVec4(j["color"], ctx);
     } else if (j.is_object() && j.contains("vector")) {

@@ -1,7 +1,8 @@
 // TypeSearcher.h — a data asset that keeps a list of the types carrying one marker (IService or IModule).
 //
-// The shipped list is authored data; Search() rebuilds it from the type registry, in registration order, the
-// way the editor would. Only concrete types declare markers in the registry, so every marked type qualifies.
+// The shipped list is authored data; Search() rebuilds it from the type registry the way the editor would: the
+// game's types first, then the framework's, each in registration order. Only concrete types declare markers in
+// the registry, so every marked type qualifies.
 #pragma once
 
 #include <type_traits>
@@ -23,8 +24,11 @@ public:
 
     void Search() override {
         itemInfos.clear();
-        for (const engine::TypeInfo* type : engine::TypeRegistry::Instance().All())
-            if (type->Implements<Marker>()) itemInfos.push_back(CreateNewInfo(*type));
+        // The game's own assembly is listed before the framework's and the rest, each in registration order.
+        for (const bool fromTheGame : {true, false})
+            for (const engine::TypeInfo* type : engine::TypeRegistry::Instance().All())
+                if (type->Implements<Marker>() && IsGameType(*type) == fromTheGame)
+                    itemInfos.push_back(CreateNewInfo(*type));
     }
     void Reset() override { itemInfos.clear(); }
 
@@ -35,6 +39,7 @@ public:
 
 protected:
     TypeSearcher() = default;
+    static bool IsGameType(const engine::TypeInfo& type) { return type.name.rfind("game::", 0) == 0; }
     virtual Info CreateNewInfo(const engine::TypeInfo& type) = 0;
 };
 

@@ -22,6 +22,11 @@ bool JsonSaver::WriteText(const std::filesystem::path& path, std::string_view te
     return false;
 }
 
+void JsonSaver::ReportUnwritable(const std::filesystem::path& path, std::string_view error) {
+    engine::Debug::LogError(std::string(Tag) + "Cannot save '" + path.filename().string() + "': " + std::string(error) +
+                            "; the previous record is kept");
+}
+
 std::optional<std::string> JsonSaver::ReadText(const std::filesystem::path& path) {
     if (!engine::Files::Exists(path)) {
         engine::Debug::Log(std::string(Tag) + "File Exists False");

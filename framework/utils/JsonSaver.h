@@ -1,14 +1,16 @@
 // JsonSaver.h — one record per named file in the persistent data folder, as compact JSON text.
 //
 // The name is a plain file name (no folder, no ".."), used as it is. Save replaces the file atomically, so a
-// crash or a failed write leaves the previous record. Load gives nothing for a missing file (logged as
-// information), an unreadable one or text that is not such a record (logged as errors).
+// crash or a failed write leaves the previous record; so does a record JSON cannot hold (an infinite or NaN
+// float). Load gives nothing for a missing file (logged as information), an unreadable one or text that is not
+// such a record (logged as errors); a field of the record that does not read keeps its default, logged.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/JsonRecord.h"
@@ -25,7 +27,15 @@ public:
     template <class T>
     static bool Save(std::string_view filename, const T& obj) {
         auto path = PathOf(filename);
-        return path && WriteText(*path, engine::ToJson(obj));
+        if (!path) return false;
+        std::string text;
+        try {
+            text = engine::ToJson(obj);
+        } catch (const engine::JsonRecordError& e) {
+            ReportUnwritable(*path, e.what());
+            return false;
+        }
+        return WriteText(*path, text);
     }
 
     template <class T>
@@ -35,12 +45,15 @@ public:
         std::optional<std::string> text = ReadText(*path);
         if (!text) return std::nullopt;
         T record{};
+        std::vector<std::string> badFields;
         try {
-            if (!engine::FromJsonOverwrite(*text, record)) return std::nullopt;  // the text "null"
+            if (!engine::FromJsonOverwrite(*text, record, &badFields)) return std::nullopt;  // the text "null"
         } catch (const engine::JsonRecordError& e) {
             engine::Debug::LogError(std::string(Tag) + e.what());
             return std::nullopt;
         }
+        for (const std::string& message : badFields)
+            engine::Debug::LogError(std::string(Tag) + message + "; the field keeps its default");
         return record;
     }
 
@@ -51,6 +64,7 @@ private:
     // The file in the data folder; nothing, logged, for a name that is empty or would leave the folder.
     static std::optional<std::filesystem::path> PathOf(std::string_view filename);
     static bool WriteText(const std::filesystem::path& path, std::string_view text);
+    static void ReportUnwritable(const std::filesystem::path& path, std::string_view error);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 };
 

@@ -60,7 +60,7 @@ struct GameManager::Flow {
 
     static engine::Task<void> LoadLevel(Flow flow, std::string sceneName) {
         // Started apart from the await: GCC 12 destroys a closure made inside a co_await expression twice.
-        engine::Task<void> load =
+        engine::Task<bool> load =
             flow.scenes->LoadPersistentScene(std::move(sceneName), [flow] { flow.ShowMainScreen(); });
         co_await load;
     }

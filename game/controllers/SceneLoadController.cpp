@@ -19,16 +19,16 @@ engine::Task<void> SceneLoadController::LoadBackgroundScene() {
     return LoadSceneAsync(BackgroundScene, nullptr, nullptr, engine::LoadSceneMode::Single);
 }
 
-engine::Task<void> SceneLoadController::LoadPersistentScene(framework::MainScenesEnum scene,
+engine::Task<bool> SceneLoadController::LoadPersistentScene(framework::MainScenesEnum scene,
                                                             Callback onLoaded) {
     return LoadPersistentScene(engine::EnumToString(scene), std::move(onLoaded));
 }
 
-engine::Task<void> SceneLoadController::LoadPersistentScene(std::string sceneName, Callback onLoaded) {
+engine::Task<bool> SceneLoadController::LoadPersistentScene(std::string sceneName, Callback onLoaded) {
     if (_loadingPersistentScene) {
         engine::Debug::LogWarning("[SceneLoadController] Ignored the load of " + sceneName +
                                   ": another scene is still loading");
-        co_return;
+        co_return false;
     }
     _loadingPersistentScene = true;
     try {
@@ -43,6 +43,7 @@ engine::Task<void> SceneLoadController::LoadPersistentScene(std::string sceneNam
     }
     _loadingPersistentScene = false;
     OnSetActiveScene.Raise(sceneName);
+    co_return true;
 }
 
 engine::Task<void> SceneLoadController::LoadSceneAsync(std::string sceneType,

@@ -5,7 +5,8 @@
 //
 // A failed load ends its task with the loader's error and leaves the overlay up; the old name is kept, but
 // a scene that is no longer open is not unloaded again, so the next load still works. One persistent load
-// runs at a time: a request made while one runs is ignored with a warning.
+// runs at a time: a request made while one runs is ignored with a warning, and its task gives false (true for a
+// load that went through), so the caller can tell.
 #pragma once
 
 #include <functional>
@@ -41,9 +42,9 @@ public:
     // Loads "BackgroundScene" alone: every other open scene closes.
     engine::Task<void> LoadBackgroundScene();
     // `onLoaded` (may be empty) runs once the scene is in, before it becomes active and before
-    // OnSetActiveScene.
-    engine::Task<void> LoadPersistentScene(std::string sceneName, Callback onLoaded = {});
-    engine::Task<void> LoadPersistentScene(framework::MainScenesEnum scene, Callback onLoaded = {});
+    // OnSetActiveScene. False when the request was ignored because another load was running.
+    engine::Task<bool> LoadPersistentScene(std::string sceneName, Callback onLoaded = {});
+    engine::Task<bool> LoadPersistentScene(framework::MainScenesEnum scene, Callback onLoaded = {});
 
     // The open level or store scene; empty until the first persistent load completes.
     const std::string& currentPersistentScene() const { return _currentPersistentScene; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -30,6 +32,8 @@ void AppendNumber(std::string& text, Number value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+int Count(int stored) { return std::clamp(stored, 0, std::numeric_limits<int>::max() - 1); }
+
 }  // namespace
 
 SaveManager& SaveManager::Instance() {
@@ -37,15 +41,21 @@ SaveManager& SaveManager::Instance() {
     return instance;
 }
 
-int SaveManager::GetOpeningItemIndex() const { return PlayerPrefs::GetInt(_saveNameOpeningItemIndex); }
+// The store may hold anything (a damaged or edited file), so every count and index is brought into range as it
+// is read: never negative, and one below the largest int, so the next count (+ 1) cannot overflow.
+int SaveManager::GetOpeningItemIndex() const { return Count(PlayerPrefs::GetInt(_saveNameOpeningItemIndex)); }
 void SaveManager::SaveOpeningItemIndex(int data) { PlayerPrefs::SetInt(_saveNameOpeningItemIndex, data); }
-int SaveManager::GetLevelsCompleted() const { return PlayerPrefs::GetInt(_saveNameLevelsCompleted); }
+int SaveManager::GetLevelsCompleted() const { return Count(PlayerPrefs::GetInt(_saveNameLevelsCompleted)); }
 void SaveManager::SaveLevelsCompleted(int data) { PlayerPrefs::SetInt(_saveNameLevelsCompleted, data); }
+// The wallet saturates its balance at the 32-bit limits itself, a negative one included.
 int SaveManager::GetCoins() const { return PlayerPrefs::GetInt(_saveNameCoins); }
 void SaveManager::SaveCoins(int data) { PlayerPrefs::SetInt(_saveNameCoins, data); }
-int SaveManager::GetTutorialStage() const { return PlayerPrefs::GetInt(_saveNameTutorialStage); }
+int SaveManager::GetTutorialStage() const { return Count(PlayerPrefs::GetInt(_saveNameTutorialStage)); }
 void SaveManager::SaveTutorialStage(int data) { PlayerPrefs::SetInt(_saveNameTutorialStage, data); }
-float SaveManager::GetItemOpeningProgress() const { return PlayerPrefs::GetFloat(_saveNameItemOpeningProgress); }
+float SaveManager::GetItemOpeningProgress() const {
+    const float progress = PlayerPrefs::GetFloat(_saveNameItemOpeningProgress);
+    return std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
+}
 void SaveManager::SaveItemOpeningProgress(float data) { PlayerPrefs::SetFloat(_saveNameItemOpeningProgress, data); }
 
 void SaveManager::SaveEquippedItems(std::span<const int> data) {
@@ -67,7 +77,7 @@ void SaveManager::SaveRVProgress(int data, int pageNumber, int productId) {
 }
 
 int SaveManager::GetRVProgress(int pageNumber, int productId) const {
-    return PlayerPrefs::GetInt(_saveNameRVProgress + std::to_string(pageNumber) + "_" + std::to_string(productId));
+    return Count(PlayerPrefs::GetInt(_saveNameRVProgress + std::to_string(pageNumber) + "_" + std::to_string(productId)));
 }
 
 std::string SaveManager::BoughtItemsKey(int pageNumber) const {

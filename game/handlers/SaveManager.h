@@ -1,5 +1,6 @@
 // SaveManager.h — the game's saved progress in the player's key-value store. Nothing is cached: every read
-// goes to the store and every write goes to it at once. Integer arrays are stored as list text:
+// goes to the store and every write goes to it at once. Counts and indices read back in 0..INT_MAX-1 whatever
+// the store holds, and the opening progress in 0..1 (the coin balance is the wallet's to bound). Integer arrays are stored as list text:
 // [1, 0] is "[0:1,1:0]" (index ":" value pairs; readers go by order and ignore the indices).
 #pragma once
 

@@ -25,6 +25,8 @@ public:
 
     // Records go to the game's analytics hook unless another is given.
     explicit CurrencyManager(CurrencyHook currencyHook = {});
+    // Where each change's record goes: the given hook, else the game's analytics hook.
+    const CurrencyHook& currencyHook() const { return _currencyHook; }
 
     static void InitializeModule(engine::di::Container& container);
 

@@ -35,7 +35,9 @@ void Blaster::Initialize(PlayerStateManager& playerStateManager) {
     GameManager::OnLevelFailed.Add(this, &Blaster::DisableBlasterOnFail);
 }
 
-void Blaster::OnDestroy() {
+void Blaster::OnDestroy() { Unsubscribe(); }
+
+void Blaster::Unsubscribe() {
     Equipment* equipment = this;
     OnBlasterTaken.Remove(equipment, &Equipment::Take);
     OnBlasterTaken.Remove(this, &Blaster::TryToCompleteBlasterTakenTutorial);

@@ -20,6 +20,9 @@ public:
     // The blaster state was entered.
     static inline engine::Event<> OnBlasterTaken{"Blaster::OnBlasterTaken"};
 
+    // OnDestroy runs only for a blaster that woke up; one destroyed while hidden must let go of its events too.
+    ~Blaster() override { Unsubscribe(); }
+
     // Once, by the blaster's holding state (the blaster starts in the inventory).
     void Initialize(PlayerStateManager& playerStateManager);
     // Every frame while the blaster is in use: the finger's presses.
@@ -39,6 +42,8 @@ protected:
 
 private:
     static inline engine::Event<const engine::RaycastHit&> OnHandleHit{"Blaster::OnHandleHit"};
+
+    void Unsubscribe();
 
     void Control();
     void HandleShot();

@@ -28,7 +28,8 @@ constexpr float kRotationFollowRate = 6.0f;
 }  // namespace
 
 Scanner::Scanner() = default;
-Scanner::~Scanner() = default;
+// OnDestroy runs only for a scanner that woke up; one destroyed while hidden must let go of its events too.
+Scanner::~Scanner() { Unsubscribe(); }
 
 void Scanner::Initialize(int index, PlayerStateManager& playerStateManager,
                          const std::vector<engine::Ref<engine::Transform>>& charactersToScan) {
@@ -73,7 +74,9 @@ void Scanner::Initialize(int index, PlayerStateManager& playerStateManager,
                                   "; it follows the finger with model 0's");
 }
 
-void Scanner::OnDestroy() {
+void Scanner::OnDestroy() { Unsubscribe(); }
+
+void Scanner::Unsubscribe() {
     if (_indicatorSystem) {
         _indicatorSystem->Dispose();
         OnScannerUpdate.Remove(_indicatorSystem.get(), &ScannerIndicatorSystem::UpdateIndicators);

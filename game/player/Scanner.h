@@ -56,6 +56,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Unsubscribe();
+
     struct Pose {
         glm::vec3 position;
         glm::quat rotation;

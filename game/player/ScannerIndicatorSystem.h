@@ -22,6 +22,11 @@ class Scanner;
 
 class ScannerIndicatorSystem {
 public:
+    ScannerIndicatorSystem() = default;
+    ~ScannerIndicatorSystem() { Dispose(); }
+    ScannerIndicatorSystem(const ScannerIndicatorSystem&) = delete;
+    ScannerIndicatorSystem& operator=(const ScannerIndicatorSystem&) = delete;
+
     static constexpr float FULL_ROTATION = 360.0f;
 
     // The stage of each physics step, changed or not.

@@ -65,7 +65,7 @@ void ResultScreen::Start() {
 
     const int saved = SaveManager::Instance().GetOpeningItemIndex();
     const int box = std::max(0, static_cast<int>(_modelRenderer.size()) - 1);
-    _openingItemIndex = std::min(saved, box);
+    _openingItemIndex = std::clamp(saved, 0, box);
     if (const GameSettings* settings = _gameSettings.Get())
         _itemProgress =
             saved >= box ? settings->boxOpeningProgressPerLevel() : settings->itemOpeningProgressPerLevel();

@@ -266,13 +266,26 @@ TEST_F(AssetsTest, ABrokenTemplateThrowsOnInstantiateAndLeavesNothingBehind) {
 
 // ---- content errors ----
 
+// 12,000 levels of "children": the nesting that used to exhaust the stack.
+std::string DeeplyNested(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
 TEST_F(AssetsTest, ContentErrorsNameTheFileAndTheJsonPath) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* where;  // "<file>: <path>" follows the scene's name
         const char* message;
     };
     const Case cases[] = {
+        {DeeplyNested(12000), "/objects/0/children/0/children/0/children/0", "nest deeper than 256 levels"},
+        {R"({"objects": [{"position": [1e400, 0, 0]}]})", "/", "invalid JSON"},
+        {R"({"objects": [{"components": [{"type": "assettest::Probe", "_speed": 1e300}]}]})",
+         "/objects/0/components/0/_speed", "beyond the range of a float"},
+        {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "/objects/0/layer", "a layer index is 0..31"},
         {R"({"objects": [{"name": "A", "components": [{"type": "assettest::Nope"}]}]})",
          "/objects/0/components/0/type", "unknown type 'assettest::Nope'"},
         {R"({"objects": [{"name": "A", "components": [{"type": "assettest::Settings"}]}]})",
@@ -324,13 +337,13 @@ TEST_F(AssetsTest, ContentErrorsNameTheFileAndTheJsonPath) {
     auto& scenes = SceneManager::Current();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = "E" + std::to_string(i);
-        SCOPED_TRACE(name + ": " + cases[i].text);
+        SCOPED_TRACE(name + ": " + cases[i].text.substr(0, 200));
         h.Log().Clear();
         auto op = scenes.LoadSceneAsync(name, LoadSceneMode::Additive);
         ASSERT_TRUE(op);
         ASSERT_TRUE(h.RunUntil([&] { return op->IsDone(); }, 1.0f));
         EXPECT_TRUE(op->Failed());
-        const std::string file = (std::string(cases[i].text).find("Loop") != std::string::npos)
+        const std::string file = (cases[i].text.find("Loop") != std::string::npos)
                                      ? "templates/Loop.json: "
                                      : "scenes/" + name + ".json: ";
         EXPECT_EQ(op->Error().rfind(file + cases[i].where, 0), 0u) << op->Error();
@@ -359,6 +372,12 @@ TEST_F(AssetsTest, BrokenDataAssetsAreLoggedAndGiveNull) {
          "resources/SceneRef.json: /_other: a data asset can only refer to assets"},
         {"BadValue", R"({"type": "assettest::Settings", "_count": "three"})",
          "resources/BadValue.json: /_count: expected a number"},
+        {"HugeCount", R"({"type": "assettest::Settings", "_count": 3e10})",
+         "resources/HugeCount.json: /_count: 30000000000.0 is out of range"},
+        {"FractionalCount", R"({"type": "assettest::Settings", "_count": 1.5})",
+         "resources/FractionalCount.json: /_count: expected a whole number"},
+        {"BeyondDouble", R"({"type": "assettest::Settings", "_count": 1e400})",
+         "resources/BeyondDouble.json: /: invalid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

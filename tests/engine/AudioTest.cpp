@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -85,6 +87,19 @@ TEST_F(AudioTest, OneShotIsRecordedAndPlaysForTheClipLength) {
     h.RunFor(0.1f);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(Audio().Voices().empty());
+}
+
+// A long run plays a sound over and over; the record of plays keeps the latest, not every one.
+TEST_F(AudioTest, TheRecordOfPlaysKeepsTheLatestOnly) {
+    std::size_t most = 0;
+    for (int i = 0; i < 5000; ++i) {
+        source->PlayOneShot(clip.get(), i == 4999 ? 0.25f : 1.0f);
+        most = std::max(most, Audio().Played().size());
+        if (i % 50 == 0) h.Step();  // the one-shots end
+    }
+    EXPECT_LE(most, 2 * engine::AudioSystem::KeptPlays);
+    EXPECT_GE(Audio().Played().size(), engine::AudioSystem::KeptPlays);
+    EXPECT_FLOAT_EQ(Audio().Played().back().volume, source->Volume() * 0.25f) << "the newest is last";
 }
 
 TEST_F(AudioTest, PitchAndTimeScaleAndLooping) {

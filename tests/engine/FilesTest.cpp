@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -34,6 +36,7 @@ protected:
     }
     ~FilesTest() override {
         Files::SetBeforeRenameHook({});
+        Files::SetAfterRenameHook({});
         Logger::SetCurrent(nullptr);
         std::error_code ec;
         fs::remove_all(_dir, ec);
@@ -116,6 +119,41 @@ TEST_F(FilesTest, ProcessKilledBeforeRenameKeepsTheOldFile) {
         EXPECT_EQ(name.rfind(".save.json.tmp-", 0), 0u) << name;
         EXPECT_EQ(Files::ReadAllText(_dir / name), replacement);
     }
+}
+
+// Killed writers leave temporaries; the next write of the same file removes those whose writer is gone, and a
+// temporary name left by an earlier process with this pid does not stop the write.
+TEST_F(FilesTest, TheNextWriteRemovesTemporariesOfKilledWriters) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".save.json.tmp-" + self + "-0", ".save.json.tmp-" + self + "-1",
+                                            ".save.json.tmp-" + std::to_string(gone) + "-7"};
+    const std::vector<std::string> kept = {".save.json.tmp-1-3",  // pid 1 is alive: maybe mid-write
+                                           ".other.json.tmp-" + self + "-0", "save.json.bak"};
+    for (const auto& name : stale) std::ofstream(_dir / name) << "torn";
+    for (const auto& name : kept) std::ofstream(_dir / name) << "keep";
+
+    ASSERT_TRUE(Files::WriteAllTextAtomic(_dir / "save.json", "new"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("save.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(), expected);
+    EXPECT_EQ(Files::ReadAllText(_dir / "save.json"), "new");
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
+TEST_F(FilesTest, AFailedFolderSyncAfterTheRenameIsAWarningNotAFailedWrite) {
+    const fs::path file = _dir / "save.json";
+    ASSERT_TRUE(Files::WriteAllTextAtomic(file, "old"));
+    Files::SetAfterRenameHook([](const fs::path&) { throw std::runtime_error("fsync failed"); });
+    EXPECT_TRUE(Files::WriteAllTextAtomic(file, "new"));
+    EXPECT_EQ(Files::ReadAllText(file), "new");
+    EXPECT_TRUE(_log.Errors().empty());
+    EXPECT_TRUE(_log.Contains(LogLevel::Warning, "could not sync its folder"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"save.json"});
 }
 
 TEST_F(FilesTest, RewriteKeepsThePermissionsOfTheFile) {

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -19,6 +21,117 @@ using engine::Logger;
 using engine::LogLevel;
 
 namespace {
+
+// A file system under SQLite that fails chosen calls with chosen codes, standing in for a full disk, too few file
+// descriptors or a failing read. It forwards everything else to the default one.
+class FaultyFileSystem {
+public:
+    enum class Call { Open, Read, Write, ShmMap };
+
+    FaultyFileSystem() {
+        _real = sqlite3_vfs_find(nullptr);
+        _vfs = *_real;
+        _vfs.zName = "faulty";
+        _vfs.szOsFile = static_cast<int>(sizeof(File)) + _real->szOsFile;
+        _vfs.pAppData = this;
+        _vfs.xOpen = &FaultyFileSystem::Open;
+        sqlite3_vfs_register(&_vfs, /*makeDflt=*/1);
+    }
+    ~FaultyFileSystem() {
+        sqlite3_vfs_unregister(&_vfs);
+        sqlite3_vfs_register(_real, 1);
+    }
+    FaultyFileSystem(const FaultyFileSystem&) = delete;
+    FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
+
+    void Fail(Call call, int rc) {
+        _call = call;
+        _rc = rc;
+    }
+    void Heal() { _rc = SQLITE_OK; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        FaultyFileSystem* owner;
+        sqlite3_file* real;
+    };
+    static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+    int FaultFor(Call call) const { return _rc != SQLITE_OK && _call == call ? _rc.load() : SQLITE_OK; }
+
+    static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<FaultyFileSystem*>(vfs->pAppData);
+        auto* f = Of(file);
+        f->base.pMethods = nullptr;
+        if (const int rc = self->FaultFor(Call::Open)) return rc;
+        f->owner = self;
+        f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+        const int rc = self->_real->xOpen(self->_real, name, f->real, flags, outFlags);
+        if (f->real->pMethods) f->base.pMethods = &Methods(f->real->pMethods->iVersion);
+        return rc;
+    }
+
+    static const sqlite3_io_methods& Methods(int version) {
+        static sqlite3_io_methods methods[4];
+        sqlite3_io_methods& m = methods[version];
+        m.iVersion = version;
+        m.xClose = [](sqlite3_file* f) { return Of(f)->real->pMethods->xClose(Of(f)->real); };
+        m.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+            if (const int rc = Of(f)->owner->FaultFor(Call::Read)) return rc;
+            return Of(f)->real->pMethods->xRead(Of(f)->real, p, n, at);
+        };
+        m.xWrite = [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+            if (const int rc = Of(f)->owner->FaultFor(Call::Write)) return rc;
+            return Of(f)->real->pMethods->xWrite(Of(f)->real, p, n, at);
+        };
+        m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return Of(f)->real->pMethods->xTruncate(Of(f)->real, size);
+        };
+        m.xSync = [](sqlite3_file* f, int flags) { return Of(f)->real->pMethods->xSync(Of(f)->real, flags); };
+        m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return Of(f)->real->pMethods->xFileSize(Of(f)->real, size);
+        };
+        m.xLock = [](sqlite3_file* f, int level) { return Of(f)->real->pMethods->xLock(Of(f)->real, level); };
+        m.xUnlock = [](sqlite3_file* f, int level) { return Of(f)->real->pMethods->xUnlock(Of(f)->real, level); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return Of(f)->real->pMethods->xCheckReservedLock(Of(f)->real, out);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return Of(f)->real->pMethods->xFileControl(Of(f)->real, op, arg);
+        };
+        m.xSectorSize = [](sqlite3_file* f) { return Of(f)->real->pMethods->xSectorSize(Of(f)->real); };
+        m.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Of(f)->real->pMethods->xDeviceCharacteristics(Of(f)->real);
+        };
+        if (version >= 2) {
+            m.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+                if (const int rc = Of(f)->owner->FaultFor(Call::ShmMap)) return rc;
+                return Of(f)->real->pMethods->xShmMap(Of(f)->real, page, size, extend, out);
+            };
+            m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+                return Of(f)->real->pMethods->xShmLock(Of(f)->real, offset, n, flags);
+            };
+            m.xShmBarrier = [](sqlite3_file* f) { Of(f)->real->pMethods->xShmBarrier(Of(f)->real); };
+            m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+                return Of(f)->real->pMethods->xShmUnmap(Of(f)->real, deleteFlag);
+            };
+        }
+        if (version >= 3) {
+            m.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+                return Of(f)->real->pMethods->xFetch(Of(f)->real, at, n, out);
+            };
+            m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) {
+                return Of(f)->real->pMethods->xUnfetch(Of(f)->real, at, p);
+            };
+        }
+        return m;
+    }
+
+    sqlite3_vfs* _real;
+    sqlite3_vfs _vfs;
+    std::atomic<Call> _call{Call::Open};
+    std::atomic<int> _rc{SQLITE_OK};  // the store's checkpoint thread opens files too
+};
 
 class KvStoreTest : public ::testing::Test {
 protected:
@@ -267,6 +380,108 @@ TEST_F(KvStoreTest, CorruptFileIsReportedMovedAsideAndReplaced) {
     }
 }
 
+// Only SQLite's verdict that a file is damaged moves it aside; every other failure to open it leaves it exactly as
+// it was, for the next start to read.
+TEST_F(KvStoreTest, OpenFailuresKeepTheFileUnlessItIsDamaged) {
+    using Call = FaultyFileSystem::Call;
+    struct Case {
+        const char* name;
+        std::function<void(FaultyFileSystem&, const fs::path&)> fault;
+        bool damaged;
+    };
+    const std::vector<Case> cases = {
+        {"too few file descriptors", [](FaultyFileSystem& fs, const fs::path&) { fs.Fail(Call::Open, SQLITE_CANTOPEN); }, false},
+        {"out of memory", [](FaultyFileSystem& fs, const fs::path&) { fs.Fail(Call::Open, SQLITE_NOMEM); }, false},
+        {"failing read", [](FaultyFileSystem& fs, const fs::path&) { fs.Fail(Call::Read, SQLITE_IOERR_READ); }, false},
+        {"full disk: no room for the shared index",
+         [](FaultyFileSystem& fs, const fs::path&) { fs.Fail(Call::ShmMap, SQLITE_IOERR_SHMSIZE); }, false},
+        {"full disk: writes fail", [](FaultyFileSystem& fs, const fs::path&) { fs.Fail(Call::Write, SQLITE_FULL); }, false},
+        {"busy", [](FaultyFileSystem& fs, const fs::path&) { fs.Fail(Call::Open, SQLITE_BUSY); }, false},
+        {"not a database", [](FaultyFileSystem&, const fs::path& f) { WriteBytes(f, std::string(5000, '\x5a')); }, true},
+        {"malformed page", [](FaultyFileSystem&, const fs::path& f) { WriteBytes(f, std::string(4096, '\xa5'), 4096); },
+         true},
+    };
+    FaultyFileSystem faulty;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(_dir)) fs::remove(entry.path(), ec);
+        {
+            KeyValueStore kv(File());
+            kv.SetInt("coins", 1234);
+            for (int i = 0; i < 400; ++i) kv.SetString("key" + std::to_string(i), std::string(100, 'v'));
+        }
+        _log.Clear();
+        c.fault(faulty, File());
+        const std::string before = ReadBytes(File());
+        {
+            KeyValueStore kv(File());
+            const bool readIt = kv.GetInt("coins", -1) == 1234;
+            EXPECT_EQ(readIt, !c.damaged && kv.IsPersistent());
+            if (!readIt) {
+                kv.SetInt("coins", 0);  // what a fresh start writes
+                kv.EndFrame();
+                kv.Save();
+            }
+            faulty.Heal();
+            if (!c.damaged) {
+                EXPECT_TRUE(ReadBytes(File()) == before) << "nothing is written over a file that could not be read";
+            }
+            if (!c.damaged && !readIt) {
+                EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "said once";
+                EXPECT_TRUE(_log.Contains(LogLevel::Error, File().string()));
+            }
+        }
+        const fs::path aside = File().string() + ".corrupt-1";
+        EXPECT_EQ(fs::exists(aside), c.damaged);
+        KeyValueStore reopened(File());
+        if (c.damaged) {
+            EXPECT_TRUE(ReadBytes(aside) == before) << "the damaged file is kept as it was";
+            EXPECT_EQ(reopened.GetInt("coins", -1), 0);
+        } else {
+            EXPECT_EQ(reopened.GetInt("coins", -1), 1234);
+            EXPECT_EQ(reopened.GetString("key399"), std::string(100, 'v'));
+        }
+    }
+}
+
+// A store that could not open its file tries again at the next save. It then writes what this run set only into
+// a file that holds nothing: a file it never read keeps its rows.
+TEST_F(KvStoreTest, AFileThatOpensAgainIsWrittenOnlyIfItHoldsNothing) {
+    struct Case {
+        const char* name;
+        bool fileHasRows;
+    };
+    for (const Case& c : {Case{"no file yet", false}, Case{"a file with progress", true}}) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(_dir)) fs::remove(entry.path(), ec);
+        if (c.fileHasRows) {
+            KeyValueStore kv(File());
+            kv.SetInt("coins", 500);
+        }
+        _log.Clear();
+        FaultyFileSystem faulty;
+        faulty.Fail(FaultyFileSystem::Call::Open, SQLITE_CANTOPEN);
+        {
+            KeyValueStore kv(File());
+            EXPECT_FALSE(kv.IsPersistent());
+            kv.SetInt("coins", 7);
+            kv.SetString("name", "run");
+            kv.Save();  // still failing: quietly stays in memory
+            EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+            faulty.Heal();
+            kv.Save();
+            EXPECT_EQ(kv.IsPersistent(), !c.fileHasRows);
+            EXPECT_EQ(kv.GetInt("coins"), 7) << "the run goes on with its own values";
+            EXPECT_EQ(_log.Count(LogLevel::Warning), c.fileHasRows ? 1 : 0);
+        }
+        KeyValueStore kv(File());
+        EXPECT_EQ(kv.GetInt("coins"), c.fileHasRows ? 500 : 7);
+        EXPECT_EQ(kv.GetString("name"), c.fileHasRows ? "" : "run");
+    }
+}
+
 TEST_F(KvStoreTest, WithoutAnyFileItWorksInMemoryAndLogsOnce) {
     WriteBytes(_dir / "not-a-folder", "x");
     KeyValueStore kv(_dir / "not-a-folder" / "prefs.db");
@@ -283,29 +498,79 @@ TEST_F(KvStoreTest, WithoutAnyFileItWorksInMemoryAndLogsOnce) {
     EXPECT_EQ(ReadBytes(_dir / "not-a-folder"), "x");
 }
 
-TEST_F(KvStoreTest, FrameWhileAnotherWriterHoldsTheLockRetriesWithoutLosingValues) {
-    KeyValueStore kv(File());
+// A lock held by another writer, or a store opened on a full disk: it keeps its rows and the changes, reports
+// once, and writes them all once the file takes writes again.
+TEST_F(KvStoreTest, WritesThatFailAreReportedOnceAndRetriedWithoutLosingValues) {
+    struct Case {
+        const char* name;
+        bool beforeOpen;
+        std::function<void()> fail, heal;
+    };
+    FaultyFileSystem faulty;
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::vector<Case> cases = {
+        {"another writer holds the lock", false,
+         [&] {
+             ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         [&] {
+             ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(other);
+         }},
+        {"opened on a full disk", true, [&] { faulty.Fail(FaultyFileSystem::Call::Write, SQLITE_FULL); },
+         [&] { faulty.Heal(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            KeyValueStore kv(File());
+            kv.SetInt("coins", 500);
+            kv.SetInt("levels", 40);
+        }
+        _log.Clear();
+        if (c.beforeOpen) c.fail();
+        {
+            KeyValueStore kv(File());
+            if (!c.beforeOpen) c.fail();
+            EXPECT_TRUE(kv.IsPersistent());
+            EXPECT_EQ(kv.GetInt("coins"), 500);
+            kv.SetInt("coins", 510);
+            kv.EndFrame();
+            kv.SetInt("levels", 41);
+            kv.EndFrame();
+            EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "reported once, not every frame";
+            EXPECT_EQ(kv.PendingCount(), 2u);
+            EXPECT_EQ(kv.GetInt("coins"), 510);
+            c.heal();
+            kv.EndFrame();
+            EXPECT_EQ(kv.PendingCount(), 0u);
+            EXPECT_EQ(_log.Count(LogLevel::Error), 1);
+        }
+        KeyValueStore kv(File());
+        EXPECT_EQ(kv.GetInt("coins"), 510);
+        EXPECT_EQ(kv.GetInt("levels"), 41);
+    }
+}
 
-    kv.SetInt("a", 1);
-    kv.EndFrame();
-    kv.SetInt("b", 2);
-    kv.EndFrame();
-    EXPECT_EQ(_log.Count(LogLevel::Error), 1) << "a busy file is reported once, not every frame";
-    EXPECT_EQ(kv.PendingCount(), 2u);
-    EXPECT_EQ(kv.GetInt("a"), 1);
-
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
-    kv.EndFrame();
-    EXPECT_EQ(kv.PendingCount(), 0u);
-    EXPECT_EQ(_log.Count(LogLevel::Error), 1);
-
-    KeyValueStore reopened(File());
-    EXPECT_EQ(reopened.GetInt("a"), 1);
-    EXPECT_EQ(reopened.GetInt("b"), 2);
+// A session that commits every frame, faster than any checkpoint: the log on disk stays bounded, and the file
+// holds the values once it is closed.
+TEST_F(KvStoreTest, TheLogStaysBoundedHoweverFastFramesCommit) {
+    const fs::path wal = File().string() + "-wal";
+    std::uintmax_t largest = 0;
+    {
+        KeyValueStore kv(File());
+        for (int frame = 1; frame <= 20000; ++frame) {
+            kv.SetInt("frame", frame);
+            kv.EndFrame();
+            std::error_code ec;
+            if (frame % 100 == 0) largest = std::max(largest, fs::file_size(wal, ec));
+        }
+    }
+    EXPECT_LT(largest, 16u << 20) << "20,000 commits of one page each would be 80 MB";
+    KeyValueStore kv(File());
+    EXPECT_EQ(kv.GetInt("frame"), 20000);
+    EXPECT_TRUE(_log.Errors().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,14 +29,22 @@ struct SaveFile {
     std::vector<SaveModel> SaveModels;
     static void Describe(TypeBuilder<SaveFile>& b) { b.Name("jsonsavertest::SaveFile").Field("SaveModels", &SaveFile::SaveModels); }
 };
+struct Progress {
+    float fill = 0.0f;
+    static void Describe(TypeBuilder<Progress>& b) { b.Name("jsonsavertest::Progress").Field("fill", &Progress::fill); }
+};
 
 class JsonSaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TypeRegistry::Instance().Register<SaveModel>();
         TypeRegistry::Instance().Register<SaveFile>();
+        TypeRegistry::Instance().Register<Progress>();
     }
-    void TearDown() override { Files::SetBeforeRenameHook({}); }
+    void TearDown() override {
+        Files::SetBeforeRenameHook({});
+        Files::SetAfterRenameHook({});
+    }
 
     std::string Read(const std::string& name) { return Files::ReadAllText(h.DataFolder() / name).value_or("<none>"); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(h.DataFolder() / name) << text; }
@@ -96,8 +105,19 @@ TEST_F(JsonSaverTest, ATornWriteKeepsThePreviousRecord) {
     EXPECT_TRUE(leftovers.empty());
 }
 
+// Once the rename is done the record is saved; a folder sync that fails after it is only a warning.
+TEST_F(JsonSaverTest, ASaveWhoseFolderSyncFailsIsStillASave) {
+    ASSERT_TRUE(JsonSaver::Save("ShopData", Record("old", true)));
+    Files::SetAfterRenameHook([](const std::filesystem::path&) { throw std::runtime_error("fsync failed"); });
+    EXPECT_TRUE(JsonSaver::Save("ShopData", Record("new", false)));
+    EXPECT_TRUE(h.Log().Errors().empty()) << frameworktest::ErrorText(h.Log());
+    EXPECT_FALSE(h.Log().Contains("the previous record is kept"));
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "could not sync its folder"));
+    EXPECT_EQ(JsonSaver::Load<SaveFile>("ShopData")->SaveModels.at(0).Hash, "new");
+}
+
 TEST_F(JsonSaverTest, TextThatIsNotTheRecordIsLoggedAndGivesNothing) {
-    for (const char* text : {"{\"SaveModels\": [", "[1, 2]", R"({"SaveModels": [{"Hash": 5}]})", "null"}) {
+    for (const char* text : {"{\"SaveModels\": [", "[1, 2]", "1e400", R"({"SaveModels": 1e400})", "null"}) {
         SCOPED_TRACE(text);
         h.Log().Clear();
         Write("ShopData", text);
@@ -107,6 +127,27 @@ TEST_F(JsonSaverTest, TextThatIsNotTheRecordIsLoggedAndGivesNothing) {
             EXPECT_EQ(h.Log().Errors()[0].text.rfind("[Json Saver] ", 0), 0u) << h.Log().Errors()[0].text;
         }
     }
+}
+
+// A damaged field costs that field, not the record.
+TEST_F(JsonSaverTest, AFieldThatDoesNotReadKeepsItsDefaultAndTheRestLoads) {
+    Write("ShopData", R"({"SaveModels": [{"Hash": 5, "IsPurchased": true}]})");
+    auto loaded = JsonSaver::Load<SaveFile>("ShopData");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->SaveModels.size(), 1u);
+    EXPECT_EQ(loaded->SaveModels[0].Hash, SaveModel{}.Hash);
+    EXPECT_TRUE(loaded->SaveModels[0].IsPurchased);
+    ASSERT_EQ(h.Log().Errors().size(), 1u);
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "[Json Saver] <json>: /SaveModels/0/Hash: expected a string"));
+}
+
+TEST_F(JsonSaverTest, ARecordWithANonFiniteFloatIsNotSavedAndThePreviousOneIsKept) {
+    ASSERT_TRUE(JsonSaver::Save("Progress", Progress{0.5f}));
+    const std::string before = Read("Progress");
+    EXPECT_FALSE(JsonSaver::Save("Progress", Progress{std::numeric_limits<float>::infinity()}));
+    EXPECT_EQ(Read("Progress"), before);
+    EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "[Json Saver] Cannot save 'Progress': <json>: /fill: inf is not a finite number"));
+    EXPECT_EQ(JsonSaver::Load<Progress>("Progress")->fill, 0.5f);
 }
 
 TEST_F(JsonSaverTest, DeleteRemovesTheFile) {

@@ -37,10 +37,12 @@ int CountObjectsNamed(Runtime& runtime, const std::string& name) {
 }
 
 template <class Info>
-std::vector<std::string> FrameworkNames(const std::vector<Info>& infos) {
+// The game's and the framework's entries, in list order (test types that carry the markers left out).
+std::vector<std::string> ShippedNames(const std::vector<Info>& infos) {
     std::vector<std::string> names;
     for (const auto& info : infos)
-        if (info.ItemFullName.rfind("framework::", 0) == 0) names.push_back(info.ItemFullName);
+        if (info.ItemFullName.rfind("framework::", 0) == 0 || info.ItemFullName.rfind("game::", 0) == 0)
+            names.push_back(info.ItemFullName);
     return names;
 }
 
@@ -133,7 +135,7 @@ TEST_F(ProjectContextTest, TheLevelControllerIsMadeOnlyForItsFirstConsumer) {
     EXPECT_TRUE(h.Log().Errors().empty()) << frameworktest::ErrorText(h.Log());
 }
 
-// The shipped lists are what a fresh search of the framework's types gives, in its order.
+// The shipped lists are what a fresh search gives, in its order: the game's modules before the framework's.
 TEST_F(ProjectContextTest, TheShippedListsFollowTheOrderOfAFreshSearch) {
     framework::ServiceSearcher freshServices;
     framework::ModuleSearcher freshModules;
@@ -141,11 +143,14 @@ TEST_F(ProjectContextTest, TheShippedListsFollowTheOrderOfAFreshSearch) {
     freshModules.Search();
     const std::vector<std::string> services{"framework::StateMachine", "framework::StateMachineService",
                                             "framework::LevelModule::LoadingScreen", "framework::CoroutineRunner"};
-    const std::vector<std::string> modules{"framework::SceneLoadManager", "framework::LevelController"};
-    EXPECT_EQ(FrameworkNames(freshServices.itemInfos), services);
-    EXPECT_EQ(FrameworkNames(freshModules.itemInfos), modules);
-    EXPECT_EQ(FrameworkNames(installer->serviceSearcher->itemInfos), services);
-    EXPECT_EQ(FrameworkNames(installer->moduleSearcher->itemInfos), modules);
+    const std::vector<std::string> modules{"game::CurrencyManager",        "game::SoundManager",
+                                           "game::TutorialController",     "game::SceneLoadController",
+                                           "game::ScreenLoadController",   "game::ScreenStateManager",
+                                           "framework::SceneLoadManager", "framework::LevelController"};
+    EXPECT_EQ(ShippedNames(freshServices.itemInfos), services);
+    EXPECT_EQ(ShippedNames(freshModules.itemInfos), modules);
+    EXPECT_EQ(ShippedNames(installer->serviceSearcher->itemInfos), services);
+    EXPECT_EQ(ShippedNames(installer->moduleSearcher->itemInfos), modules);
     for (const auto& entry : installer->serviceSearcher->itemInfos)
         EXPECT_EQ(entry.ItemName, framework::SearchableItemInfo::ShortName(entry.ItemFullName));
     for (const auto& entry : installer->moduleSearcher->itemInfos)

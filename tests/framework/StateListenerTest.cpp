@@ -81,13 +81,26 @@ TEST_F(StateListenerTest, ADestroyedListenerHearsNothingAndLeavesNoHandler) {
     EXPECT_EQ(withPayload.OnExit.HandlerCount(), 0u);
 }
 
+// "Nothing": it subscribes to no state, hears no change, warns of nothing, and goes without a trace.
 TEST_F(StateListenerTest, AListenerWithoutAStateDoesNothing) {
     auto& listener = h.Create("empty").AddComponent<framework::MonoStateListener>();
+    int heard = 0;
+    listener.OnEnterEvent.AddListener([&] { ++heard; });
+    listener.OnExitEvent.AddListener([&] { ++heard; });
     h.Step(1);
+    EXPECT_EQ(plain.OnEnter.HandlerCount() + plain.OnExit.HandlerCount(), 0u);
+    EXPECT_EQ(other.OnEnter.HandlerCount() + other.OnExit.HandlerCount(), 0u);
+    EXPECT_EQ(withPayload.OnEnter.HandlerCount() + withPayload.OnExit.HandlerCount(), 0u);
+    plain.Enter();
+    other.Enter();
+    plain.Enter();
+    EXPECT_EQ(heard, 0);
     Destroy(listener.GetGameObject());
     h.Step(1);
-    plain.Enter();
-    EXPECT_EQ(plain.OnEnter.HandlerCount(), 0u);
+    other.Enter();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(h.Log().Count(LogLevel::Warning), 0);
+    EXPECT_TRUE(h.Log().Errors().empty());
 }
 
 }  // namespace

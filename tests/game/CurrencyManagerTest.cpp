@@ -157,6 +157,10 @@ TEST_F(WalletTest, ABalanceBeyond32BitsSaturates) {
 TEST(WalletModule, RecordsGoToTheGameHookByDefault) {
     engine::testing::Harness h;
     CurrencyManager wallet;
+    using Hook = void (*)(const CurrencyAnalyticsData&);
+    const Hook* hook = wallet.currencyHook().target<Hook>();
+    ASSERT_NE(hook, nullptr) << "no hook, or not the game's";
+    EXPECT_EQ(*hook, &game::UniversalAdsImplementation::SendCurrencyAnalytics);
     wallet.AddCoins(5.0f, "coins_for_alien");
     EXPECT_TRUE(wallet.SpendCoins(5, "buy_skin_0"));
     EXPECT_EQ(wallet.coins(), 0);

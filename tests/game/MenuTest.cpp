@@ -2,6 +2,8 @@
 // start and store buttons, each taken once.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -147,6 +149,25 @@ TEST_F(Menu, NamesTheLevelAndStartsItOnTheFirstTapOnly) {
     EXPECT_EQ(sounds.played, std::vector<Sound>{Sound::ButtonClick});
     ASSERT_TRUE(screentest::Tap(h, Get(screen, "StoreButton")));
     EXPECT_EQ(stores, 0) << "the level has begun";
+}
+
+// A damaged level count still names a level, and starting it counts on without overflowing.
+TEST_F(Menu, ADamagedLevelCountStillNamesALevelAndStartsIt) {
+    struct Case {
+        int stored;
+        const char* shown;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::max(), "Level 2147483647"}, Case{-3, "Level 1"}}) {
+        SCOPED_TRACE(c.stored);
+        GameObject& screen = Open("MainScreen", c.stored);
+        EXPECT_EQ(Get<engine::Text>(screen, "LevelText").GetText(), c.shown);
+        int starts = 0;
+        gametest::Subscription<> started{game::TimelineController::OnGameStart, [&] { ++starts; }};
+        ASSERT_TRUE(screentest::Tap(h, Get(screen, "StartArea")));
+        EXPECT_EQ(starts, 1);
+        engine::Destroy(screen);
+        h.Step();
+    }
 }
 
 TEST_F(Menu, OnceTheStoreIsAskedForTheMenuTakesNoMoreTaps) {

@@ -3,6 +3,7 @@
 // screen's one retry.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -196,6 +197,37 @@ TEST_F(Result, TheOpenedItemIsGrantedForAVideoOrBoughtForItsPrice) {
     EXPECT_EQ(Equipped(), (std::vector<int>{1, 1}));
     h.RunFor(1.6f);
     EXPECT_EQ(levelEnds, 2);
+}
+
+// A damaged store (an edited or corrupted file) may hold any number; each is brought into range where it is
+// read, so the screen grants the item to its page and counts the level without overflowing.
+TEST_F(Result, DamagedNumbersInTheStoreAreBroughtIntoRangeWhereTheyAreRead) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int openingItemIndex;
+        int levelsCompleted;
+        int levelsAfter;
+    };
+    screentest::OnlineProbe online(h);
+    for (const Case& c : {Case{"negative opening index", -1, 0, 1}, Case{"lowest opening index", std::numeric_limits<int>::min(), 0, 1},
+                          Case{"highest level count", 0, kMax, kMax - 1}, Case{"negative level count", 0, -7, 1}}) {
+        SCOPED_TRACE(c.name);
+        SaveManager& save = SaveManager::Instance();
+        save.SaveBoughtItems(std::vector<int>{}, 0);
+        save.SaveEquippedItems(std::vector<int>{0, 0});
+        save.SaveLevelsCompleted(c.levelsCompleted);
+        Win(c.openingItemIndex, 0.8f);
+        EXPECT_EQ(save.GetLevelsCompleted(), c.levelsAfter);
+        h.RunFor(2.5f);
+        ASSERT_TRUE(Shown("ItemView"));
+        ASSERT_TRUE(screentest::Tap(h, Part("FreeItem")));
+        EXPECT_EQ(Owned(0), (std::vector<int>{0, 1, 0, 0}));
+        EXPECT_EQ(Equipped(), (std::vector<int>{1, 0}));
+        EXPECT_EQ(save.GetOpeningItemIndex(), 1);
+        h.RunFor(1.6f);
+        Close();
+    }
 }
 
 TEST_F(Result, OfflineTheVideoOffersDoNothingAndLookDisabled) {

@@ -25,7 +25,8 @@ protected:
     void SetUp() override { engine::AssetDatabase::SetRoot(gametest::FixtureRoot()); }
 
     // Runs until the task ends; false when 10 seconds ran out.
-    bool Finish(const engine::Task<void>& task) {
+    template <class T>
+    bool Finish(const engine::Task<T>& task) {
         return h.RunUntil([&] { return task.IsDone(); });
     }
     SceneLoadController::Callback Callback() {
@@ -109,11 +110,12 @@ TEST_F(SceneLoadControllerTest, AFailedLoadKeepsTheOldNameAndTheNextLoadStillWor
 TEST_F(SceneLoadControllerTest, APersistentLoadAskedForWhileOneRunsIsIgnored) {
     auto first = controller.LoadPersistentScene("Level_1");
     auto second = controller.LoadPersistentScene("Level_2", Callback());
-    EXPECT_TRUE(second.IsCompletedSuccessfully());
+    ASSERT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_FALSE(second.Result()) << "the caller hears that it was ignored";
     EXPECT_TRUE(h.Log().Contains(LogLevel::Warning, "Ignored the load of Level_2"));
 
     ASSERT_TRUE(Finish(first));
-    first.Result();
+    EXPECT_TRUE(first.Result());
     h.Step(30);
     EXPECT_EQ(steps,
               (Steps{"left:", "show:LoadingState", "added:Level_1", "active:Level_1", "entered:Level_1"}));

@@ -7,6 +7,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "game/controllers/SceneLoadController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -255,6 +256,29 @@ TEST_F(Store, LeavingLoadsTheLevelThePlayerCameFromOnce) {
     EXPECT_EQ(leaving.size(), 1u) << "one load";
     ASSERT_TRUE(h.RunUntil([&] { return !requested.empty(); }));
     EXPECT_EQ(requested, std::vector<std::string>{"Level_3"});
+}
+
+// A press while another scene is still loading is ignored by the scene loader; the store hears that and the
+// next press leaves.
+TEST_F(Store, ACloseIgnoredWhileAnotherLoadRunsLeavesTheNextPressWorking) {
+    SaveManager::Instance().SaveLevelsCompleted(12);
+    Open();
+    auto& loader = modules.container->Resolve<game::SceneLoadController>();
+    std::vector<std::string> requested;
+    gametest::Subscription<engine::Scene&, engine::LoadSceneMode> loaded{
+        engine::SceneManager::Current().OnSceneLoaded,
+        [&](engine::Scene& s, engine::LoadSceneMode) { requested.push_back(s.Name()); }};
+    auto busy = loader.LoadPersistentScene("Level_1");
+    GameObject& close = Get(*roots.at("StoreCanvas"), "Close");
+    ASSERT_TRUE(screentest::Tap(h, close));
+    EXPECT_TRUE(h.Log().Contains(engine::LogLevel::Warning, "Ignored the load of Level_3"));
+    ASSERT_TRUE(h.RunUntil([&] { return busy.IsDone(); }));
+    EXPECT_TRUE(busy.Result());
+    EXPECT_EQ(requested, std::vector<std::string>{"Level_1"});
+
+    ASSERT_TRUE(screentest::Tap(h, close));
+    ASSERT_TRUE(h.RunUntil([&] { return requested.size() == 2; }));
+    EXPECT_EQ(requested.back(), "Level_3");
 }
 
 }  // namespace

@@ -295,6 +295,30 @@ TEST_F(WorldRig, AnUnreadableSaveEquipsTheFirstModels) {
     EXPECT_TRUE(h.Log().Errors().empty());
 }
 
+// The holding states initialise the scanner and the blaster on the rig's first frame, subscribing them to
+// static events. With the equipment hidden they never wake, so their OnDestroy never runs: destroying the rig
+// must still leave no event holding them.
+TEST_F(WorldRig, ARigDestroyedWithItsEquipmentHiddenLeavesNoHandlers) {
+    struct Case {
+        const char* name;
+        int tutorialStage;
+    };
+    for (const Case& c : {Case{"tutorial done", TutorialController::kStageCount}, Case{"during the tutorial", 0}}) {
+        SCOPED_TRACE(c.name);
+        game::SaveManager::Instance().SaveTutorialStage(c.tutorialStage);
+        const std::vector<std::string> before = engine::StaticEventsWithHandlers();
+        auto* rigTemplate = engine::AssetDatabase::Current().Load<engine::Template>("Player/PlayerRig");
+        ASSERT_NE(rigTemplate, nullptr);
+        GameObject& hidden = engine::Instantiate(*rigTemplate);
+        hidden.GetTransform().Find("PlayerEquipment")->GetGameObject().SetActive(false);
+        h.Step();  // builds the holding states, which subscribe the equipment
+        EXPECT_NE(engine::StaticEventsWithHandlers(), before) << "the equipment did subscribe";
+        engine::Destroy(hidden);
+        h.Step();
+        EXPECT_EQ(engine::StaticEventsWithHandlers(), before);
+    }
+}
+
 TEST_F(WorldRig, ControlGivenBeforeTheRigIsBuiltDoesNothing) {
     engine::testing::Harness& harness = h;
     auto* rigTemplate = engine::AssetDatabase::Current().Load<engine::Template>("Player/PlayerRig");

@@ -22,6 +22,7 @@ Harness::Harness() : _dataFolder(MakeTempFolder()) {
     DataPath::Set(_dataFolder);
     _runtime = std::make_unique<Runtime>();
     _runtime->GetLogger().SetEcho(std::getenv("ALIENHUNT_TEST_ECHO") != nullptr);
+    _runtime->GetLogger().SetKeep(true);  // a test reads back everything it logged
     _runtime->CreateScene("TestScene", 0);
     _backend = std::make_unique<backend::HeadlessBackend>();
     _backend->Attach(*_runtime);

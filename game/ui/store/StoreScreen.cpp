@@ -35,7 +35,17 @@ engine::Task<void> StoreScreen::CloseStoreAsync() {
     // from its start instead of replaying the first level.
     const int level = GameBootstrap::FirstLevelNumber(SaveManager::Instance().GetLevelsCompleted(),
                                                       _gameSettings ? _gameSettings->levelsCount() : 0);
-    co_await _sceneLoadController->LoadPersistentScene("Level_" + std::to_string(level));
+    // A load that goes through takes this screen with the store scene; one that was ignored or failed leaves
+    // it, and the next press must work again.
+    const engine::Ref<StoreScreen> self(this);
+    bool loaded = false;
+    try {
+        loaded = co_await _sceneLoadController->LoadPersistentScene("Level_" + std::to_string(level));
+    } catch (...) {
+        if (StoreScreen* screen = self.Get()) screen->_isClosing = false;
+        throw;
+    }
+    if (StoreScreen* screen = self.Get(); screen && !loaded) screen->_isClosing = false;
 }
 
 void StoreScreen::Describe(engine::TypeBuilder<StoreScreen>& b) {
