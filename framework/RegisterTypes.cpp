@@ -1,6 +1,18 @@
 #include "framework/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/currency/AddCoinOnClick.h"
+#include "framework/currency/BindCurrencyAttractor.h"
+#include "framework/currency/BindCurrencyIcon.h"
+#include "framework/currency/BindCurrencyText.h"
+#include "framework/currency/Currency.h"
+#include "framework/currency/CurrencyFXSpawner.h"
+#include "framework/currency/ParticleFXData.h"
+#include "framework/currency/RightToLeft.h"
+#include "framework/fx/CanvasParticleFX.h"
+#include "framework/fx/EngineParticleFX.h"
+#include "framework/fx/FXManager.h"
+#include "framework/fx/FxSettings.h"
 #include "framework/infrastructure/BootInstaller.h"
 #include "framework/infrastructure/CoroutineRunner.h"
 #include "framework/infrastructure/ModuleSearcher.h"
@@ -21,6 +33,27 @@
 #include "framework/state_machine/StateMachineService.h"
 #include "framework/state_machine/StateTransitionHolder.h"
 #include "framework/state_machine/UpdatableState.h"
+#include "framework/shop/CategoriesInstance.h"
+#include "framework/shop/ShopData.h"
+#include "framework/shop/ShopSaverData.h"
+#include "framework/shop/Skin.h"
+#include "framework/tween_components/TweenAnimation.h"
+#include "framework/tween_components/TweenSequence.h"
+#include "framework/ui/AppearAllItemsAnim.h"
+#include "framework/ui/AutoPlayAnimItem.h"
+#include "framework/ui/BaseScreen.h"
+#include "framework/ui/RewardShineAnimation.h"
+#include "framework/ui/TweenAnimationPlayer.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/items/CoinContainer.h"
+#include "framework/ui/items/LevelNumberIndicator.h"
+#include "framework/ui/items/SafeArea.h"
+#include "framework/ui/items/ScaleAnimation.h"
+#include "framework/ui/items/SettingsButton.h"
+#include "framework/ui/items/ShopButtonView.h"
+#include "framework/ui/items/ShopRewardButton.h"
+#include "framework/ui/items/Star.h"
+#include "framework/ui/items/StarContainer.h"
 #include "framework/utils/AssetReference.h"
 #include "framework/utils/CanvasScalerCustom.h"
 
@@ -71,6 +104,58 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<AssetReference>();
     registry.Register<AssetLabelReference>();
     registry.Register<CanvasScalerCustom>();
+
+    // Pooled effects and the currency.
+    RegisterFxEnum(registry);
+    registry.Register<Particle>();
+    registry.Register<CanvasParticleFX>();
+    registry.Register<EngineParticleFX>();
+    registry.Register<FxData>();
+    registry.Register<FxSettings>();
+    registry.Register<FXManager>();
+    registry.Register<PositionData>();
+    registry.Register<CurrencyData>();
+    registry.Register<ParticleFXData>();
+    registry.Register<Currency>();
+    registry.Register<ScriptableCurrencyListener>();
+    registry.Register<CurrencyFXSpawner>();
+    registry.Register<BindCurrencyIcon>();
+    registry.Register<BindCurrencyText>();
+    registry.Register<BindCurrencyAttractor>();
+    registry.Register<AddCoinOnClick>();
+    registry.Register<RightToLeft>();
+
+    // Tween components, the base screen and its companions.
+    RegisterTweenSettingsTypes(registry);
+    registry.Register<TweenAnimation>();
+    registry.Register<TweenSequence>();
+    registry.Register<BaseScreen>();
+    registry.Register<AppearAllItemsAnim>();
+    registry.Register<AutoPlayAnimItem>();
+    registry.Register<TweenAnimationPlayer>();
+    registry.Register<RewardShineAnimation>();
+    registry.Register<UIButton>();
+
+    // The shop's catalogue and save file.
+    registry.Register<Skin>();
+    registry.Register<CategoriesInstance>();
+    registry.Register<ItemData>();
+    registry.Register<ShopData::Categories>();
+    registry.Register<ShopData>();
+    registry.Register<ShopSaverData::SaveModel>();
+    registry.Register<ShopSaverData>();
+
+    // UI items.
+    registry.Register<LevelNumberIndicator>();
+    registry.Register<CoinContainer>();
+    registry.Register<ScaleAnimation>();
+    registry.Register<SettingsButton::Data>();
+    registry.Register<SettingsButton>();
+    registry.Register<ShopButtonView>();
+    registry.Register<ShopRewardButton>();
+    registry.Register<Star>();
+    registry.Register<StarContainer>();
+    registry.Register<SafeArea>();
 }
 
 }  // namespace framework
