@@ -1,5 +1,5 @@
 // The framework's periphery: a pooled effect spawned and returned, a coin change heard by three listeners,
-// and the shop file rewritten for a purchase.
+// the shop file rewritten for a purchase, and the shop grid showing a category.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -29,6 +30,7 @@
 #include "framework/fx/FXManager.h"
 #include "framework/shop/ShopData.h"
 #include "framework/shop/ShopSaver.h"
+#include "framework/shop/ui/ShopView.h"
 #include "framework/ui/items/ShopButtonView.h"
 #include "game/RegisterTypes.h"
 #include "toolkit/RegisterTypes.h"
@@ -60,10 +62,10 @@ public:
     Object* ResolveObject(const nlohmann::json& ref, const std::type_info& wanted) override {
         if (ref.contains("asset")) return AssetDatabase::Current().Load(ref["asset"].get<std::string>());
         Object* o = _refs.at(ref.at("ref").get<std::string>());
-        if (auto* go = dynamic_cast<GameObject*>(o); go && wanted != typeid(GameObject))
+        const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(wanted));
+        if (auto* go = dynamic_cast<GameObject*>(o); go && info && info->cast)
             for (const auto& c : go->Components())
-                if (const TypeInfo* info = TypeRegistry::Instance().TypeOf(*c); info && info->type == std::type_index(wanted))
-                    return c.get();
+                if (info->cast(c.get())) return c.get();
         return o;
     }
     std::string Where() const override { return "bench fields"; }
@@ -207,6 +209,68 @@ void BM_ShopFileRewriteBaseline(benchmark::State& state) {
     for (auto _ : state) Files::WriteAllTextAtomic(b.data / "Plain", text);
 }
 BENCHMARK(BM_ShopFileRewriteBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The shop panel over the shipped catalogue, with its first category shown ("Hats", four items).
+struct ShopPanel {
+    Bench b;
+    framework::ShopData* shop = nullptr;
+    framework::Currency* currency = nullptr;
+    Canvas* canvas = nullptr;
+
+    ShopPanel() {
+        framework::ShopSaver::ResetState();
+        shop = Resources::Load<framework::ShopData>("Framework/Shop/ShopData");
+        currency = Resources::Load<framework::Currency>("Framework/Currency");
+        shop->Load();
+        shop->LoadPreviousSkin();
+        canvas = &b.OverlayCanvas("ShopScreen");
+    }
+    ~ShopPanel() { framework::ShopSaver::ResetState(); }
+    framework::ShopView& Open() {
+        GameObject& panel = Instantiate(*AssetDatabase::Current().Load<Template>("templates/Framework/ShopPanel"),
+                                        &canvas->GetTransform());
+        auto& view = *panel.GetComponent<framework::ShopView>();
+        view.Init(shop->CategoriesList()[1], *currency);
+        return view;
+    }
+};
+
+// Showing the eight bodies for the first time: their cells are made, the unlock button refreshed and the
+// chosen skin selected.
+void BM_ShopFirstShowingOfEightItems(benchmark::State& state) {
+    ShopPanel shop;
+    for (auto _ : state) {
+        state.PauseTiming();
+        framework::ShopView& view = shop.Open();
+        state.ResumeTiming();
+        view.SetItems(shop.shop->CategoriesList()[0]);
+        state.PauseTiming();
+        if (view.CellsOf(shop.shop->CategoriesList()[0]).size() != 8) state.SkipWithError("eight cells expected");
+        Destroy(view.GetGameObject());
+        shop.b.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShopFirstShowingOfEightItems)->Unit(benchmark::kMicrosecond);
+
+// Back to the bodies once their cells exist: the other tab's cells hidden, these shown and reselected.
+void BM_ShopSwitchingBackToEightItems(benchmark::State& state) {
+    ShopPanel shop;
+    framework::ShopView& view = shop.Open();
+    auto& bodies = shop.shop->CategoriesList()[0];
+    auto& hats = shop.shop->CategoriesList()[1];
+    view.SetItems(bodies);
+    shop.b.Step();
+    auto& tweens = tween::TweenManager::Of(*shop.b.runtime);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tweens.KillAll();  // the last switch's selection fades, which frames would have finished
+        view.SetItems(hats);
+        state.ResumeTiming();
+        view.SetItems(bodies);
+    }
+}
+BENCHMARK(BM_ShopSwitchingBackToEightItems)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

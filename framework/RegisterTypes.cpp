@@ -33,10 +33,29 @@
 #include "framework/state_machine/StateMachineService.h"
 #include "framework/state_machine/StateTransitionHolder.h"
 #include "framework/state_machine/UpdatableState.h"
+#include "framework/popups/PopupContainer.h"
+#include "framework/popups/PopupEvents.h"
+#include "framework/popups/PopupInitializer.h"
+#include "framework/popups/SamplePopups.h"
 #include "framework/shop/CategoriesInstance.h"
 #include "framework/shop/ShopData.h"
 #include "framework/shop/ShopSaverData.h"
+#include "framework/shop/ui/ShopBottomBarView.h"
+#include "framework/shop/ui/ShopItemView.h"
+#include "framework/shop/ui/ShopTopBarView.h"
+#include "framework/shop/ui/ShopView.h"
 #include "framework/shop/Skin.h"
+#include "framework/tutorial/CutoutMaskUI.h"
+#include "framework/tutorial/Pointer.h"
+#include "framework/tutorial/PointerAnimations.h"
+#include "framework/tutorial/Stage.h"
+#include "framework/tutorial/Tutorial.h"
+#include "framework/tutorial/TutorialDemoRunner.h"
+#include "framework/tutorial/TutorialManager.h"
+#include "framework/tutorial/TutorialPopup.h"
+#include "framework/tutorial/TutorialPopupData.h"
+#include "framework/tutorial/TutorialUtils.h"
+#include "framework/tutorial/UnmaskController.h"
 #include "framework/tween_components/TweenAnimation.h"
 #include "framework/tween_components/TweenSequence.h"
 #include "framework/ui/AppearAllItemsAnim.h"
@@ -156,6 +175,45 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<Star>();
     registry.Register<StarContainer>();
     registry.Register<SafeArea>();
+
+    // The shop's views.
+    registry.Register<TopBarItem>();
+    registry.Register<ShopTopBarView>();
+    registry.Register<ShopItemView>();
+    registry.Register<ShopBottomBarView>();
+    registry.Register<ShopView>();
+
+    // Popups.
+    registry.Register<PopupContainer::Data>();
+    registry.Register<PopupContainer>();
+    registry.Register<PopupInitializer>();
+    registry.Register<OtherPopupWithParamsData>();
+    registry.Register<OtherPopupWithParamsEvent>();
+    registry.Register<SettingsPopup>();
+    registry.Register<OtherPopup>();
+    registry.Register<OtherPopupWithParams>();
+
+    // The tutorial module: pointer, animations, popup, cut-out, stages and the manager.
+    RegisterRelativePosition(registry);
+    registry.Register<TutorialPopupData>();
+    registry.Register<TutorialPopupEvent>();
+    registry.Register<TutorialPopup>();
+    registry.Register<Pointer>();
+    registry.Register<ScriptablePointerAnimation>();
+    registry.Register<MoToAnimation>();
+    registry.Register<ClickAnimation>();
+    registry.Register<HoldAnimation>();
+    registry.Register<ReleaseAnimation>();
+    registry.Register<Delay>();
+    registry.Register<CutoutMaskUI>();
+    registry.Register<UnmaskController>();
+    registry.Register<StageEvents>();
+    registry.Register<PointerStageAction>();
+    registry.Register<PopupStageAction>();
+    registry.Register<Stage>();
+    registry.Register<Tutorial>();
+    registry.Register<TutorialManager>();
+    registry.Register<TutorialDemoRunner>();
 }
 
 }  // namespace framework

@@ -44,6 +44,15 @@ public:
     void OnPause(std::function<void()> fn) { Each([&](auto& t) { t.OnPause(std::move(fn)); }); }
     void OnPlay(std::function<void()> fn) { Each([&](auto& t) { t.OnPlay(std::move(fn)); }); }
 
+    // Adds it at the end of `sequence` (nothing for an empty one).
+    void AppendTo(engine::tween::Sequence& sequence) const {
+        std::visit(
+            [&](const auto& h) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(h)>, std::monostate>) sequence.Append(h);
+            },
+            _handle);
+    }
+
     const engine::tween::Tween* AsTween() const { return std::get_if<engine::tween::Tween>(&_handle); }
     const engine::tween::Sequence* AsSequence() const { return std::get_if<engine::tween::Sequence>(&_handle); }
 

@@ -10,8 +10,12 @@ namespace framework {
 
 class RewardShineAnimation final : public engine::Behaviour, public IAnimationPlayer {
 public:
+    // Played again (the shop refreshes its bar on every coin change), it starts over instead of adding a
+    // second sweep.
     void Play() override {
-        if (_shineEffect) _shineEffect->Start(_durationShine, _repeatTimeShine);
+        if (!_shineEffect) return;
+        _shineEffect->StopAll();
+        _shineEffect->Start(_durationShine, _repeatTimeShine);
     }
     // Every sweep ends and the band goes back to the start.
     void Stop() override {

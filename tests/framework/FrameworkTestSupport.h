@@ -45,11 +45,10 @@ public:
         }
         auto it = _refs.find(ref.at("ref").get<std::string>());
         if (it == _refs.end()) Fail("no test object " + ref["ref"].get<std::string>());
-        if (auto* object = dynamic_cast<engine::GameObject*>(it->second); object && wanted != typeid(engine::GameObject))
+        const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(wanted));
+        if (auto* object = dynamic_cast<engine::GameObject*>(it->second); object && info && info->cast)
             for (const auto& c : object->Components())
-                if (const engine::TypeInfo* info = engine::TypeRegistry::Instance().TypeOf(*c);
-                    info && info->type == std::type_index(wanted))
-                    return c.get();
+                if (info->cast(c.get())) return c.get();
         return it->second;
     }
     std::string Where() const override { return "test fields"; }

@@ -199,7 +199,10 @@ TEST_F(UiItemsTest, TheRewardButtonBouncesAndShinesUntilStopped) {
     Configure(reward, {{"_rewardShineAnimation", {{"ref", "go"}}}, {"tweenAnimationPlayer", {{"ref", "go"}}}}, refs);
     go.SetActive(true);
 
+    const std::size_t running = h.GetRuntime().Coroutines().RunningCount();
     reward.PlayBounce();
+    reward.PlayBounce();  // the shop plays it on every refresh
+    EXPECT_EQ(h.GetRuntime().Coroutines().RunningCount(), running + 1) << "one sweep, not one per play";
     h.RunFor(0.3f);
     EXPECT_TRUE(shine.IsPlaying());
     EXPECT_GT(shine.Location(), 0.0f);
