@@ -47,7 +47,7 @@ void FXManager::Start() {
     if (_instance.Get() != this || !_fxSettings) return;
     const auto& datas = _fxSettings->fxDatas;
     for (std::size_t i = 0; i < datas.size(); ++i) {
-        const std::string key = ToString(static_cast<FxEnum>(i + 1));
+        const std::string& key = ToString(static_cast<FxEnum>(i + 1));
         for (int n = 0; n < datas[i].pooledByDefaultCount; ++n) {
             Particle* instance = MakeInstance(datas[i]);
             if (!instance) break;
@@ -152,12 +152,12 @@ void FXManager::PlayFX(Particle& usedFx, FxEnum fxEnum, std::function<void()> an
     engine::Ref<Particle> instance(usedFx);
     engine::tween::CallAfter(
         usedFx.Duration(),
-        [manager, instance, key = ToString(fxEnum), animationEnd = std::move(animationEnd)] {
+        [manager, instance, fxEnum, animationEnd = std::move(animationEnd)] {
             Particle* fx = instance.Get();
             if (!fx) return;
             fx->Stop();
             if (animationEnd) animationEnd();
-            if (FXManager* owner = manager.Get()) owner->ReturnInstanceToPool(key, *fx);
+            if (FXManager* owner = manager.Get()) owner->ReturnInstanceToPool(ToString(fxEnum), *fx);
         },
         /*unscaled=*/true)
         .WithTarget(usedFx);

@@ -13,7 +13,7 @@ namespace framework {
 enum class FxEnum { None = 0, AnimatedCoinsWithAttraction = 1, BlackCoinsConstraintAttractor = 2 };
 
 // The member's name; a value without a member reads as its number.
-std::string ToString(FxEnum fx);
+const std::string& ToString(FxEnum fx);
 void RegisterFxEnum(engine::TypeRegistry& registry);
 
 }  // namespace framework
