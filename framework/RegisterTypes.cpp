@@ -1,6 +1,18 @@
 #include "framework/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/currency/AddCoinOnClick.h"
+#include "framework/currency/BindCurrencyAttractor.h"
+#include "framework/currency/BindCurrencyIcon.h"
+#include "framework/currency/BindCurrencyText.h"
+#include "framework/currency/Currency.h"
+#include "framework/currency/CurrencyFXSpawner.h"
+#include "framework/currency/ParticleFXData.h"
+#include "framework/currency/RightToLeft.h"
+#include "framework/fx/CanvasParticleFX.h"
+#include "framework/fx/EngineParticleFX.h"
+#include "framework/fx/FXManager.h"
+#include "framework/fx/FxSettings.h"
 #include "framework/infrastructure/BootInstaller.h"
 #include "framework/infrastructure/CoroutineRunner.h"
 #include "framework/infrastructure/ModuleSearcher.h"
@@ -21,6 +33,46 @@
 #include "framework/state_machine/StateMachineService.h"
 #include "framework/state_machine/StateTransitionHolder.h"
 #include "framework/state_machine/UpdatableState.h"
+#include "framework/popups/PopupContainer.h"
+#include "framework/popups/PopupEvents.h"
+#include "framework/popups/PopupInitializer.h"
+#include "framework/popups/SamplePopups.h"
+#include "framework/shop/CategoriesInstance.h"
+#include "framework/shop/ShopData.h"
+#include "framework/shop/ShopSaverData.h"
+#include "framework/shop/ui/ShopBottomBarView.h"
+#include "framework/shop/ui/ShopItemView.h"
+#include "framework/shop/ui/ShopTopBarView.h"
+#include "framework/shop/ui/ShopView.h"
+#include "framework/shop/Skin.h"
+#include "framework/tutorial/CutoutMaskUI.h"
+#include "framework/tutorial/Pointer.h"
+#include "framework/tutorial/PointerAnimations.h"
+#include "framework/tutorial/Stage.h"
+#include "framework/tutorial/Tutorial.h"
+#include "framework/tutorial/TutorialDemoRunner.h"
+#include "framework/tutorial/TutorialManager.h"
+#include "framework/tutorial/TutorialPopup.h"
+#include "framework/tutorial/TutorialPopupData.h"
+#include "framework/tutorial/TutorialUtils.h"
+#include "framework/tutorial/UnmaskController.h"
+#include "framework/tween_components/TweenAnimation.h"
+#include "framework/tween_components/TweenSequence.h"
+#include "framework/ui/AppearAllItemsAnim.h"
+#include "framework/ui/AutoPlayAnimItem.h"
+#include "framework/ui/BaseScreen.h"
+#include "framework/ui/RewardShineAnimation.h"
+#include "framework/ui/TweenAnimationPlayer.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/items/CoinContainer.h"
+#include "framework/ui/items/LevelNumberIndicator.h"
+#include "framework/ui/items/SafeArea.h"
+#include "framework/ui/items/ScaleAnimation.h"
+#include "framework/ui/items/SettingsButton.h"
+#include "framework/ui/items/ShopButtonView.h"
+#include "framework/ui/items/ShopRewardButton.h"
+#include "framework/ui/items/Star.h"
+#include "framework/ui/items/StarContainer.h"
 #include "framework/utils/AssetReference.h"
 #include "framework/utils/CanvasScalerCustom.h"
 
@@ -71,6 +123,97 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<AssetReference>();
     registry.Register<AssetLabelReference>();
     registry.Register<CanvasScalerCustom>();
+
+    // Pooled effects and the currency.
+    RegisterFxEnum(registry);
+    registry.Register<Particle>();
+    registry.Register<CanvasParticleFX>();
+    registry.Register<EngineParticleFX>();
+    registry.Register<FxData>();
+    registry.Register<FxSettings>();
+    registry.Register<FXManager>();
+    registry.Register<PositionData>();
+    registry.Register<CurrencyData>();
+    registry.Register<ParticleFXData>();
+    registry.Register<Currency>();
+    registry.Register<ScriptableCurrencyListener>();
+    registry.Register<CurrencyFXSpawner>();
+    registry.Register<BindCurrencyIcon>();
+    registry.Register<BindCurrencyText>();
+    registry.Register<BindCurrencyAttractor>();
+    registry.Register<AddCoinOnClick>();
+    registry.Register<RightToLeft>();
+
+    // Tween components, the base screen and its companions.
+    RegisterTweenSettingsTypes(registry);
+    registry.Register<TweenAnimation>();
+    registry.Register<TweenSequence>();
+    registry.Register<BaseScreen>();
+    registry.Register<AppearAllItemsAnim>();
+    registry.Register<AutoPlayAnimItem>();
+    registry.Register<TweenAnimationPlayer>();
+    registry.Register<RewardShineAnimation>();
+    registry.Register<UIButton>();
+
+    // The shop's catalogue and save file.
+    registry.Register<Skin>();
+    registry.Register<CategoriesInstance>();
+    registry.Register<ItemData>();
+    registry.Register<ShopData::Categories>();
+    registry.Register<ShopData>();
+    registry.Register<ShopSaverData::SaveModel>();
+    registry.Register<ShopSaverData>();
+
+    // UI items.
+    registry.Register<LevelNumberIndicator>();
+    registry.Register<CoinContainer>();
+    registry.Register<ScaleAnimation>();
+    registry.Register<SettingsButton::Data>();
+    registry.Register<SettingsButton>();
+    registry.Register<ShopButtonView>();
+    registry.Register<ShopRewardButton>();
+    registry.Register<Star>();
+    registry.Register<StarContainer>();
+    registry.Register<SafeArea>();
+
+    // The shop's views.
+    registry.Register<TopBarItem>();
+    registry.Register<ShopTopBarView>();
+    registry.Register<ShopItemView>();
+    registry.Register<ShopBottomBarView>();
+    registry.Register<ShopView>();
+
+    // Popups.
+    registry.Register<PopupContainer::Data>();
+    registry.Register<PopupContainer>();
+    registry.Register<PopupInitializer>();
+    registry.Register<OtherPopupWithParamsData>();
+    registry.Register<OtherPopupWithParamsEvent>();
+    registry.Register<SettingsPopup>();
+    registry.Register<OtherPopup>();
+    registry.Register<OtherPopupWithParams>();
+
+    // The tutorial module: pointer, animations, popup, cut-out, stages and the manager.
+    RegisterRelativePosition(registry);
+    registry.Register<TutorialPopupData>();
+    registry.Register<TutorialPopupEvent>();
+    registry.Register<TutorialPopup>();
+    registry.Register<Pointer>();
+    registry.Register<ScriptablePointerAnimation>();
+    registry.Register<MoToAnimation>();
+    registry.Register<ClickAnimation>();
+    registry.Register<HoldAnimation>();
+    registry.Register<ReleaseAnimation>();
+    registry.Register<Delay>();
+    registry.Register<CutoutMaskUI>();
+    registry.Register<UnmaskController>();
+    registry.Register<StageEvents>();
+    registry.Register<PointerStageAction>();
+    registry.Register<PopupStageAction>();
+    registry.Register<Stage>();
+    registry.Register<Tutorial>();
+    registry.Register<TutorialManager>();
+    registry.Register<TutorialDemoRunner>();
 }
 
 }  // namespace framework

@@ -749,14 +749,16 @@ void DrawListBuilder::EmitUiParticles(const UiParticleEmitter& emitter, float al
     const glm::mat4& m = emitter.GetTransform().LocalToWorldMatrix();
     const glm::vec3 ax(m[0]), ay(m[1]);
     const glm::vec2 size = sprite ? sprite->Size() * (100.0f / std::max(sprite->PixelsPerUnit(), 1e-3f)) : glm::vec2(40.0f);
+    const bool local = emitter.SimulationSpace() == UiParticleSpace::Local;
     for (const UiParticle& p : emitter.Particles()) {
         if (!p.visible) continue;
+        const glm::vec3 at = local ? glm::vec3(m * glm::vec4(p.position, 1.0f)) : p.position;
         glm::vec4 color = emitter.Color();
         color.a *= p.alpha * alpha;
         const std::uint32_t c = PackColor(color);
         const glm::vec3 hx = ax * (size.x * 0.5f * p.scale), hy = ay * (size.y * 0.5f * p.scale);
-        const QuadVertex a{p.position - hx - hy, {uv.x, uv.y}, c}, b{p.position + hx - hy, {uv.z, uv.y}, c};
-        const QuadVertex d{p.position + hx + hy, {uv.z, uv.w}, c}, e{p.position - hx + hy, {uv.x, uv.w}, c};
+        const QuadVertex a{at - hx - hy, {uv.x, uv.y}, c}, b{at + hx - hy, {uv.z, uv.y}, c};
+        const QuadVertex d{at + hx + hy, {uv.z, uv.w}, c}, e{at - hx + hy, {uv.x, uv.w}, c};
         out.vertices.insert(out.vertices.end(), {a, b, d, a, d, e});
     }
     QuadBatch& batch = out.batches[static_cast<std::size_t>(batchIndex)];

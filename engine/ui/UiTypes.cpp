@@ -66,6 +66,10 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Enum<GridConstraint>("engine::GridConstraint", {{"Flexible", GridConstraint::Flexible},
                                                              {"FixedColumnCount", GridConstraint::FixedColumnCount},
                                                              {"FixedRowCount", GridConstraint::FixedRowCount}});
+    registry.Enum<UiParticlePlayMode>("engine::UiParticlePlayMode", {{"Manual", UiParticlePlayMode::Manual},
+                                                                     {"PlayOnAwake", UiParticlePlayMode::PlayOnAwake}});
+    registry.Enum<UiParticleSpace>("engine::UiParticleSpace",
+                                   {{"World", UiParticleSpace::World}, {"Local", UiParticleSpace::Local}});
 
     registry.Register<Sprite>();
     RectTransform::RegisterFields(registry.Register<RectTransform>());
