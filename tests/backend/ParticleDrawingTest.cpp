@@ -1,11 +1,13 @@
 // Particles as the window draws them: one camera-facing soft dot per particle, of its size, at its place, in
-// its colour over life.
+// its colour over life; and the shipped scanner's sparks in Level_1, small dots and not the squares of old.
 #include <algorithm>
 #include <vector>
 
 #include "WindowFixture.h"
 #include "backends/sdl_gl/DrawListBuilder.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/fixtures/levels/GameSession.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -161,6 +163,49 @@ TEST_F(ParticleWindowTest, ASoftDotIsBrightInTheMiddleAndFadesToItsRim) {
     const glm::ivec3 added = Pixel(camera, {0, 0, 0});
     EXPECT_GT(added.r, 250);
     EXPECT_NEAR(added.g, 102 + 128, 10);
+}
+
+// The shipped game, as a player holds the scanner on the crowd: its sparks are small dots, a few pixels each.
+TEST_F(ParticleWindowTest, TheShippedScannersSparksAreSmallDotsNotSquares) {
+    leveltest::GameSession game(h.GetRuntime());
+    ASSERT_TRUE(game.WaitForLevel("Level_1"));
+    ASSERT_TRUE(game.StartPlay());
+    ASSERT_TRUE(game.WaitForControl());
+    game::Scanner* scanner = game.EquippedScanner();
+    ASSERT_NE(scanner, nullptr);
+    const auto sparks = scanner->GetGameObject().GetComponentsInChildren<ParticleSystem>(false);
+    ASSERT_FALSE(sparks.empty());
+
+    InputSimulator::Press(glm::vec2(270, 480));  // on the crowd: the scanner turns on, its sparks fly
+    game.RunFor(0.6f);
+    ASSERT_TRUE(sparks[0]->IsEmitting());
+    const int softDot = window->Builder().Textures().SoftDot();
+    const Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    int dots = 0, quads = 0, largestSolid = 0;
+    float largestQuad = 0.0f;
+    for (int sample = 0; sample < 8; ++sample) {
+        game.Step(7);
+        // The quads as drawn: each one's diagonal, in pixels.
+        const auto& list = window->LastDrawList();
+        for (const backend::QuadBatch* batch : ParticleBatches(list, softDot))
+            for (int v = batch->firstVertex; v < batch->firstVertex + batch->vertexCount; v += 6) {
+                const glm::vec2 a(camera->WorldToScreenPoint(list.vertices[static_cast<std::size_t>(v)].position));
+                const glm::vec2 c(camera->WorldToScreenPoint(list.vertices[static_cast<std::size_t>(v + 2)].position));
+                largestQuad = std::max({largestQuad, std::abs(c.x - a.x), std::abs(c.y - a.y)});
+                ++quads;
+            }
+        // And as seen. Sparks just born overlap, so a patch may hold several; no spark fills a big square.
+        const ParticlePixels seen = Measure(sparks);
+        dots += seen.dots;
+        largestSolid = std::max(largestSolid, seen.largestSolid);
+    }
+    InputSimulator::Release();
+    game.Step(2);
+    EXPECT_GT(quads, 8 * 6) << "the sparks are drawn";
+    EXPECT_GT(dots, 8 * 4) << "and seen";
+    EXPECT_LE(largestQuad, 6.0f) << "pixels across the largest spark's quad";
+    EXPECT_LE(largestSolid, 6) << "pixels across the largest square a spark fills";
 }
 
 }  // namespace
