@@ -34,7 +34,8 @@ struct Sparks {
         eye.AddComponent<Camera>();
         for (int i = 0; i < 10; ++i) {
             GameObject& o = GameObject::Create(*runtime, "Sparks");
-            o.GetTransform().SetPosition({static_cast<float>(i % 5) - 2.0f, 1.0f + static_cast<float>(i / 5), 0});
+            o.GetTransform().SetPosition(
+                {static_cast<float>(i % 5) - 2.0f, 1.0f + static_cast<float>(i / 5), 0});
             auto& ps = o.AddComponent<ParticleSystem>();
             // Like the shipped effects: a cone, a gradient, gravity; half of them in world space.
             ps.SetRandomSeed(static_cast<std::uint32_t>(i + 1));
@@ -46,7 +47,8 @@ struct Sparks {
             ps.SetGravityModifier(0.2f);
             ps.Shape() = {ParticleSystemShapeType::Cone, 0.05f, 40.0f};
             ps.SetSizeOverLifetime({1.0f, 0.3f});
-            ps.ColorOverLifetime() = {{0.0f, {1, 1, 1, 1}}, {0.4f, {0.3f, 1, 0.6f, 1}}, {1.0f, {0, 0.7f, 1, 0}}};
+            ps.ColorOverLifetime() = {
+                {0.0f, {1, 1, 1, 1}}, {0.4f, {0.3f, 1, 0.6f, 1}}, {1.0f, {0, 0.7f, 1, 0}}};
             if (i % 2) ps.SetSimulationSpace(ParticleSystemSimulationSpace::World);
             systems.push_back(&ps);
         }

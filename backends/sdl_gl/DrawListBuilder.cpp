@@ -490,7 +490,8 @@ void DrawListBuilder::AddParticles(const WorldItem& item, const CameraPass& pass
     QuadBatch batch;
     batch.firstVertex = static_cast<int>(out.vertices.size());
     batch.texture = _textures.SoftDot();
-    batch.material = system.BlendMode() == ParticleSystemBlendMode::Additive ? _additiveParticles : _defaultUi;
+    const bool glows = system.BlendMode() == ParticleSystemBlendMode::Additive;
+    batch.material = glows ? _additiveParticles : _defaultUi;
     for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
         const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
         const std::uint32_t color = PackColor(look.color);
@@ -508,8 +509,8 @@ void DrawListBuilder::AddParticles(const WorldItem& item, const CameraPass& pass
     if (batch.vertexCount == 0) return;
     const auto index = static_cast<std::uint32_t>(out.batches.size());
     out.batches.push_back(batch);
-    out.commands.push_back({Key(out.materials[static_cast<std::size_t>(batch.material)], 0, distance, 1000.0f), index,
-                            DrawCommand::Kind::Quads});
+    const MaterialState& material = out.materials[static_cast<std::size_t>(batch.material)];
+    out.commands.push_back({Key(material, 0, distance, 1000.0f), index, DrawCommand::Kind::Quads});
 }
 
 // ---- canvases ----

@@ -185,7 +185,8 @@ ParticleLook ParticleSystem::LookWith(const Particle& p, const glm::mat4& toWorl
     const float life = std::clamp(p.Life(), 0.0f, 1.0f);
     ParticleLook look;
     look.position = glm::vec3(toWorld * glm::vec4(p.position, 1.0f));
-    look.size = std::max(0.0f, p.startSize * sizeScale * glm::mix(_sizeOverLifetime.x, _sizeOverLifetime.y, life));
+    const float multiplier = glm::mix(_sizeOverLifetime.x, _sizeOverLifetime.y, life);
+    look.size = std::max(0.0f, p.startSize * sizeScale * multiplier);
     look.color = _startColor;
     const auto& keys = _colorOverLifetime;
     if (keys.empty()) return look;
@@ -196,7 +197,8 @@ ParticleLook ParticleSystem::LookWith(const Particle& p, const glm::mat4& toWorl
     for (std::size_t i = 1; i < keys.size(); ++i) {
         if (life > keys[i].time) continue;
         const float span = keys[i].time - keys[i - 1].time;
-        look.color *= glm::mix(keys[i - 1].color, keys[i].color, span > 0.0f ? (life - keys[i - 1].time) / span : 1.0f);
+        const float t = span > 0.0f ? (life - keys[i - 1].time) / span : 1.0f;
+        look.color *= glm::mix(keys[i - 1].color, keys[i].color, t);
         return look;
     }
     look.color *= keys.back().color;
@@ -251,7 +253,8 @@ void ParticleSystem::Advance(float deltaTime) {
         glm::vec3 gravity(0.0f, -kGravity * _gravityModifier, 0.0f);
         if (_simulationSpace == ParticleSystemSimulationSpace::Local && _gravityModifier != 0.0f) {
             const glm::mat3 toWorld(GetTransform().LocalToWorldMatrix());
-            gravity = std::abs(glm::determinant(toWorld)) > 1e-30f ? glm::inverse(toWorld) * gravity : glm::vec3(0.0f);
+            const bool flat = std::abs(glm::determinant(toWorld)) <= 1e-30f;  // scaled to nothing: no pull
+            gravity = flat ? glm::vec3(0.0f) : glm::inverse(toWorld) * gravity;
         }
         // Exact for a constant pull, whatever the frame rate.
         const glm::vec3 fall = 0.5f * gravity * dt * dt, gain = gravity * dt;

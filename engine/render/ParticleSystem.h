@@ -69,7 +69,9 @@ struct ParticleColorKey {
     float time = 0.0f;
     glm::vec4 color{1.0f};
     static void Describe(TypeBuilder<ParticleColorKey>& b) {
-        b.Name("engine::ParticleColorKey").Field("time", &ParticleColorKey::time).Field("color", &ParticleColorKey::color);
+        b.Name("engine::ParticleColorKey")
+            .Field("time", &ParticleColorKey::time)
+            .Field("color", &ParticleColorKey::color);
     }
 };
 
@@ -187,7 +189,7 @@ private:
     void EmitBetween(float from, float to);  // system time, after the delay
     void FinishStop();
     void Spawn();
-    float NextRandom();  // [0, 1)
+    float NextRandom();         // [0, 1)
     glm::vec3 NextDirection();  // uniform on the unit sphere
     // Simulation space to world, and the factor on sizes that goes with it.
     glm::mat4 ToWorld(float& sizeScale) const;

@@ -61,7 +61,8 @@ TEST(ParticleDrawList, EachParticleIsOneCameraFacingQuadOfItsSizeAtItsPlaceInIts
 
     for (int i = 0; i < 12; ++i) {
         const ParticleLook look = sparks.Look(sparks.Particles()[static_cast<std::size_t>(i)]);
-        const backend::QuadVertex* v = &list.vertices[static_cast<std::size_t>(batches[0]->firstVertex + 6 * i)];
+        const backend::QuadVertex* v =
+            &list.vertices[static_cast<std::size_t>(batches[0]->firstVertex + 6 * i)];
         glm::vec3 centre(0.0f);
         for (int k = 0; k < 6; ++k) centre += v[k].position / 6.0f;
         // Corners 0 and 2 are opposite: the quad's diagonal lies along the camera's right and up.
@@ -108,7 +109,8 @@ protected:
             for (int x = 0; x < kW; ++x) {
                 const int i = y * kW + x;
                 if (!changed[static_cast<std::size_t>(i)]) continue;
-                const int up = y ? square[static_cast<std::size_t>(i - kW)] : 0, left = x ? square[static_cast<std::size_t>(i - 1)] : 0;
+                const int up = y ? square[static_cast<std::size_t>(i - kW)] : 0,
+                          left = x ? square[static_cast<std::size_t>(i - 1)] : 0;
                 const int corner = x && y ? square[static_cast<std::size_t>(i - kW - 1)] : 0;
                 square[static_cast<std::size_t>(i)] = 1 + std::min({up, left, corner});
                 m.largestSolid = std::max(m.largestSolid, square[static_cast<std::size_t>(i)]);
@@ -154,7 +156,8 @@ TEST_F(ParticleWindowTest, ASoftDotIsBrightInTheMiddleAndFadesToItsRim) {
     EXPECT_LT(half, centre.r - 40);
     EXPECT_GT(half, rim + 40);
     EXPECT_LT(rim, 40);
-    EXPECT_EQ(Pixel(camera, {0.95f, 0.95f, 0}).r, 0) << "the quad's corner shows nothing: a dot, not a square";
+    EXPECT_EQ(Pixel(camera, {0.95f, 0.95f, 0}).r, 0)
+        << "the quad's corner shows nothing: a dot, not a square";
 
     // Additive: its colour adds to what is behind, a glow over a grey wall.
     Primitive("Quad", {0, 0, 1}, glm::vec3(6), {&NewMaterial({0.4f, 0.4f, 0.4f, 1}, "Unlit/Color")});
@@ -190,8 +193,10 @@ TEST_F(ParticleWindowTest, TheShippedScannersSparksAreSmallDotsNotSquares) {
         const auto& list = window->LastDrawList();
         for (const backend::QuadBatch* batch : ParticleBatches(list, softDot))
             for (int v = batch->firstVertex; v < batch->firstVertex + batch->vertexCount; v += 6) {
-                const glm::vec2 a(camera->WorldToScreenPoint(list.vertices[static_cast<std::size_t>(v)].position));
-                const glm::vec2 c(camera->WorldToScreenPoint(list.vertices[static_cast<std::size_t>(v + 2)].position));
+                const glm::vec2 a(
+                    camera->WorldToScreenPoint(list.vertices[static_cast<std::size_t>(v)].position));
+                const glm::vec2 c(
+                    camera->WorldToScreenPoint(list.vertices[static_cast<std::size_t>(v + 2)].position));
                 largestQuad = std::max({largestQuad, std::abs(c.x - a.x), std::abs(c.y - a.y)});
                 ++quads;
             }

@@ -192,7 +192,7 @@ TEST_F(ParticleSystemTest, SizeAndColourFollowTheParticlesLife) {
         glm::vec4 color;
     };
     const Case cases[] = {
-        {0.0f, 0.2f, {1, 1, 1, 0.5f}},                 // born: the start colour as it is
+        {0.0f, 0.2f, {1, 1, 1, 0.5f}},                   // born: the start colour as it is
         {0.25f, 0.2f * 0.8125f, {1, 0.5f, 0.5f, 0.5f}},  // between the first two keys
         {0.5f, 0.2f * 0.625f, {1, 0, 0, 0.5f}},
         {0.9f, 0.2f * 0.325f, {0.2f, 0, 0.8f, 0.1f}},
@@ -400,7 +400,8 @@ TEST_F(ParticleSystemTest, TheLookIsAuthoredInJsonAndLeftOutFieldsKeepTheirDefau
     EXPECT_EQ(ps.BlendMode(), ParticleSystemBlendMode::Additive);
     EXPECT_EQ(ps.RandomSeed(), 9u);
 
-    const nlohmann::ordered_json written = TypeRegistry::Instance().WriteFields(*TypeRegistry::Instance().Find<ParticleSystem>(), &ps);
+    const nlohmann::ordered_json written =
+        TypeRegistry::Instance().WriteFields(*TypeRegistry::Instance().Find<ParticleSystem>(), &ps);
     EXPECT_EQ(written["_startLifetime"], nlohmann::ordered_json::parse("[0.2, 0.4]"));
     EXPECT_EQ(written["_startSpeed"], 3);
 
@@ -411,6 +412,8 @@ TEST_F(ParticleSystemTest, TheLookIsAuthoredInJsonAndLeftOutFieldsKeepTheirDefau
     EXPECT_EQ(plain.BlendMode(), ParticleSystemBlendMode::Alpha);
     EXPECT_TRUE(plain.ColorOverLifetime().empty());
 
-    EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_startSize": [1, 2, 3]})")), ContentError);
-    EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_shape": {"kind": "Torus"}})")), ContentError);
+    EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_startSize": [1, 2, 3]})")),
+                 ContentError);
+    EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_shape": {"kind": "Torus"}})")),
+                 ContentError);
 }
