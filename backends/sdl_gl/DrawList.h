@@ -30,6 +30,7 @@ struct MaterialState {
     ShaderKind shader = ShaderKind::Lit;
     int queue = RenderQueue::Geometry;
     bool blend = false;       // alpha blending, no depth writes, sorted back to front
+    bool additive = false;    // blended by adding colour × alpha to what is there: glows (particles)
     bool writesMask = false;  // written into the stencil before any camera draws
     CompareFunction stencilCompare = CompareFunction::Disabled;
     std::uint8_t stencilRef = 1;

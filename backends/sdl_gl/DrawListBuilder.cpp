@@ -32,7 +32,6 @@ namespace engine::backend {
 namespace {
 
 constexpr glm::vec4 kSkyColor{0.53f, 0.70f, 0.88f, 1.0f};
-constexpr glm::vec4 kParticleColor{1.0f, 0.92f, 0.55f, 1.0f};
 
 template <class T>
 bool Is(const Component& c) {
@@ -78,17 +77,6 @@ float PropertyNumber(const MaterialProperty& p) {
     if (auto* f = std::get_if<float>(&p.value)) return *f;
     if (auto* i = std::get_if<int>(&p.value)) return static_cast<float>(*i);
     return 0.0f;
-}
-
-// A cheap, stable scatter for particles: the emitter keeps no positions, so each one gets a direction from
-// its system and its place in the list.
-glm::vec3 Scatter(std::uint32_t seed) {
-    auto next = [&seed] {
-        seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
-        return static_cast<float>(seed & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
-    };
-    glm::vec3 d(next(), std::abs(next()) * 0.8f + 0.2f, next());
-    return glm::normalize(d);
 }
 
 void PushQuad(DrawList& out, const glm::mat4& m, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1,
@@ -221,6 +209,7 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _stats = {};
     _world.clear();
     _itemMaterials.clear();
+    _looks.clear();
     _materialIndex.clear();
     _glyphs.BeginFrame();
     if (++_frames % 240 == 0) _skins.Sweep();
@@ -239,6 +228,9 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     ui.queue = RenderQueue::Transparent;
     ui.blend = true;
     _defaultUi = static_cast<int>(out.materials.size());
+    out.materials.push_back(ui);
+    ui.additive = true;
+    _additiveParticles = static_cast<int>(out.materials.size());
     out.materials.push_back(ui);
 
     for (const auto& scene : runtime.Scenes())
@@ -321,7 +313,17 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
             const auto& particles = static_cast<const ParticleSystem&>(component);
             if (particles.ParticleCount() == 0) continue;
             item.kind = WorldItem::Kind::Particles;
-            item.bounds = Bounds(object.GetTransform().Position(), glm::vec3(2.0f));
+            item.firstLook = static_cast<int>(_looks.size());
+            particles.AppendLooks(_looks);
+            item.lookCount = static_cast<int>(_looks.size()) - item.firstLook;
+            glm::vec3 lo(1e30f), hi(-1e30f);
+            float size = 0.0f;
+            for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
+                const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
+                lo = glm::min(lo, look.position), hi = glm::max(hi, look.position);
+                size = std::max(size, look.size);
+            }
+            item.bounds = Bounds((lo + hi) * 0.5f, (hi - lo) * 0.5f + glm::vec3(size * 0.5f));
         } else {
             continue;
         }
@@ -489,35 +491,31 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
 
 void DrawListBuilder::AddParticles(const WorldItem& item, const CameraPass& pass, float distance, DrawList& out) {
     const auto& system = static_cast<const ParticleSystem&>(*item.component);
-    const Transform& t = system.GetTransform();
-    const glm::vec3 origin = t.Position();
-    const float scale = std::max(1e-3f, std::abs(t.LossyScale().x));
-    const int count = system.ParticleCount();
+    // One batch for the system: each particle a soft dot of its size, facing the camera.
     QuadBatch batch;
     batch.firstVertex = static_cast<int>(out.vertices.size());
-    batch.material = _defaultUi;
-    const auto seed = static_cast<std::uint32_t>(system.GetInstanceID()) * 2654435761u;
-    for (int i = 0; i < count; ++i) {
-        // The list runs oldest first: older particles have flown further and faded more.
-        const float age = 1.0f - (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        const glm::vec3 p = origin + Scatter(seed + static_cast<std::uint32_t>(i) * 40503u + 1u) * (0.15f + 0.6f * age) * scale;
-        const float size = 0.05f * scale * (1.0f - 0.5f * age);
-        glm::vec4 c = kParticleColor;
-        c.a = 1.0f - 0.8f * age;
-        const std::uint32_t color = PackColor(c);
-        const glm::vec3 r = pass.right * size, u = pass.up * size;
-        out.vertices.insert(out.vertices.end(), {{p - r - u, {0, 0}, color},
-                                                 {p + r - u, {1, 0}, color},
-                                                 {p + r + u, {1, 1}, color},
-                                                 {p - r - u, {0, 0}, color},
-                                                 {p + r + u, {1, 1}, color},
-                                                 {p - r + u, {0, 1}, color}});
+    batch.texture = _textures.SoftDot();
+    const bool glows = system.BlendMode() == ParticleSystemBlendMode::Additive;
+    batch.material = glows ? _additiveParticles : _defaultUi;
+    for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
+        const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
+        const std::uint32_t color = PackColor(look.color);
+        const float half = 0.5f * look.size;
+        if (color >> 24 == 0 || half <= 0.0f) continue;
+        const glm::vec3 at = look.position, r = pass.right * half, u = pass.up * half;
+        out.vertices.insert(out.vertices.end(), {{at - r - u, {0, 0}, color},
+                                                 {at + r - u, {1, 0}, color},
+                                                 {at + r + u, {1, 1}, color},
+                                                 {at - r - u, {0, 0}, color},
+                                                 {at + r + u, {1, 1}, color},
+                                                 {at - r + u, {0, 1}, color}});
     }
     batch.vertexCount = static_cast<int>(out.vertices.size()) - batch.firstVertex;
+    if (batch.vertexCount == 0) return;
     const auto index = static_cast<std::uint32_t>(out.batches.size());
     out.batches.push_back(batch);
-    out.commands.push_back({Key(out.materials[static_cast<std::size_t>(_defaultUi)], 0, distance, 1000.0f), index,
-                            DrawCommand::Kind::Quads});
+    const MaterialState& material = out.materials[static_cast<std::size_t>(batch.material)];
+    out.commands.push_back({Key(material, 0, distance, 1000.0f), index, DrawCommand::Kind::Quads});
 }
 
 // ---- canvases ----

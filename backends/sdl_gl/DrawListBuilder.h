@@ -1,8 +1,8 @@
 // DrawListBuilder.h — turns the runtime's rendering data into a DrawList, on the CPU, once per frame.
 //
 // Cameras draw in Camera::AllCameras() order, each in its pixel rect after its clear, seeing the layers of
-// its culling mask: meshes, skinned meshes (see SkinCache.h), sprites, particles, and the canvases it
-// renders (camera mode, world space). Screen-space overlay canvases draw last, over every camera.
+// its culling mask: meshes, skinned meshes (see SkinCache.h), sprites, particles (each a camera-facing soft
+// dot of its size and colour, one batch per system), and the canvases it renders (camera mode, world space). Screen-space overlay canvases draw last, over every camera.
 // Inside a camera, draws sort by render queue, then opaque ones front to back and blended ones back to
 // front (sprites by sorting order first); canvases by sorting order, then hierarchy order.
 //
@@ -23,6 +23,7 @@
 #include "backends/sdl_gl/SkinCache.h"
 #include "backends/sdl_gl/TextureLibrary.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -75,6 +76,8 @@ private:
         int firstMaterial = 0;  // into _itemMaterials
         int materialCount = 0;
         int batch = -1;  // sprites: their quad batch
+        int firstLook = 0;  // particles: theirs in _looks
+        int lookCount = 0;
         Bounds bounds;
     };
     // A run of UI batches drawn together: one root canvas, or a nested canvas that overrides sorting.
@@ -119,8 +122,10 @@ private:
 
     std::vector<WorldItem> _world;
     std::vector<const Material*> _itemMaterials;
+    std::vector<ParticleLook> _looks;  // every particle system's, read once a frame for all cameras
     std::unordered_map<const Material*, int> _materialIndex;
     int _defaultMesh = 0, _defaultUi = 0;  // materials for renderers without one, and for UI and sprites
+    int _additiveParticles = 0;            // particles that glow; the others draw with _defaultUi
     std::vector<UiGroup> _uiGroups;
     std::vector<UiBatchRef> _uiBatches;
     std::uint32_t _uiSequence = 0;

@@ -502,7 +502,9 @@ void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const Q
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(_quadVao);
+    if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ++_drawCalls;
 }
 

@@ -32,6 +32,9 @@ public:
     int Find(std::string_view path, const std::filesystem::path& assetsRoot);
     // Adds an image made in code (the glyph atlas) and returns its index.
     int Add(TextureImage image);
+    // The particles' sprite: white, opaque in the middle and fading smoothly to nothing at the rim of its
+    // disc. Made on first use.
+    int SoftDot();
 
     const TextureImage& Image(int index) const { return _images[static_cast<std::size_t>(index)]; }
     TextureImage& MutableImage(int index) { return _images[static_cast<std::size_t>(index)]; }
@@ -40,6 +43,7 @@ public:
 private:
     std::vector<TextureImage> _images;
     std::unordered_map<std::string, int> _byPath;
+    int _softDot = -1;
 };
 
 }  // namespace engine::backend

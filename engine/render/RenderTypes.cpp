@@ -31,6 +31,16 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                                              {"Disable", ParticleSystemStopAction::Disable},
                                              {"Destroy", ParticleSystemStopAction::Destroy},
                                              {"Callback", ParticleSystemStopAction::Callback}});
+    registry.Enum<ParticleSystemShapeType>("engine::ParticleSystemShapeType",
+                                           {{"Point", ParticleSystemShapeType::Point},
+                                            {"Sphere", ParticleSystemShapeType::Sphere},
+                                            {"Cone", ParticleSystemShapeType::Cone}});
+    registry.Enum<ParticleSystemSimulationSpace>("engine::ParticleSystemSimulationSpace",
+                                                 {{"Local", ParticleSystemSimulationSpace::Local},
+                                                  {"World", ParticleSystemSimulationSpace::World}});
+    registry.Enum<ParticleSystemBlendMode>("engine::ParticleSystemBlendMode",
+                                           {{"Alpha", ParticleSystemBlendMode::Alpha},
+                                            {"Additive", ParticleSystemBlendMode::Additive}});
     registry.Register<Camera>();
     registry.Register<Mesh>();
     registry.Register<Material>();
@@ -40,6 +50,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Register<SkinnedMeshRenderer>();
     registry.Register<SpriteRenderer>();
     registry.Register<ParticleBurst>();
+    registry.Register<ParticleShape>();
+    registry.Register<ParticleColorKey>();
     registry.Register<ParticleSystem>();
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/Harness.h"
+#include "support/TestUtil.h"
 
 using namespace engine;
 
@@ -18,8 +22,28 @@ protected:
         ps.SetDuration(2.0f);
         return ps;
     }
+    // A system that only emits when told, every particle alike unless a test says otherwise.
+    ParticleSystem& Quiet(const char* name, Transform* parent = nullptr) {
+        ParticleSystem& ps = Make(name, parent);
+        ps.SetRateOverTime(0.0f);
+        ps.SetStartLifetime(10.0f);
+        ps.SetRandomSeed(5);
+        ps.Play();
+        return ps;
+    }
     engine::testing::Harness h;
 };
+
+void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+void ExpectNear(glm::vec4 a, glm::vec4 b, float tolerance = 1e-4f) {
+    ExpectNear(glm::vec3(a), glm::vec3(b), tolerance);
+    EXPECT_NEAR(a.w, b.w, tolerance);
+}
 
 }  // namespace
 
@@ -128,4 +152,268 @@ TEST_F(ParticleSystemTest, ChildrenFollowUnlessToldNotToAndPauseFreezes) {
     EXPECT_EQ(child.ParticleCount(), 0);
     EXPECT_TRUE(parent.IsEmitting());  // clearing does not stop the emission
     EXPECT_TRUE(h.Log().Errors().empty());
+}
+
+TEST_F(ParticleSystemTest, ParticlesFlyFromTheEmitterByTheirVelocityAndFallByGravity) {
+    auto& ps = Quiet("Fountain");
+    ps.GetTransform().SetPosition({1, 2, 3});
+    ps.SetStartSpeed(2.0f);
+    ps.SetGravityModifier(0.5f);
+    ps.Emit(8);
+    std::vector<glm::vec3> start;
+    for (const Particle& p : ps.Particles()) {
+        ExpectNear(ps.Look(p).position, {1, 2, 3});
+        EXPECT_NEAR(glm::length(p.velocity), 2.0f, 1e-4f);
+        start.push_back(p.velocity);
+    }
+    const float t = 0.75f;
+    h.RunFor(t);  // 45 frames; the motion is exact whatever the step
+    const glm::vec3 g(0, -9.81f * 0.5f, 0);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const Particle& p = ps.Particles()[i];
+        ExpectNear(ps.Look(p).position, glm::vec3(1, 2, 3) + start[i] * t + 0.5f * g * t * t, 1e-3f);
+        ExpectNear(p.velocity, start[i] + g * t, 1e-3f);
+        EXPECT_NEAR(p.age, t, 1e-4f);
+    }
+}
+
+TEST_F(ParticleSystemTest, SizeAndColourFollowTheParticlesLife) {
+    auto& ps = Quiet("Sparks");
+    ps.SetStartLifetime(1.0f);
+    ps.SetStartSize(0.2f);
+    ps.SetSizeOverLifetime({1.0f, 0.25f});
+    ps.SetStartColor({1, 1, 1, 0.5f});
+    ps.ColorOverLifetime() = {{0.0f, {1, 1, 1, 1}}, {0.5f, {1, 0, 0, 1}}, {1.0f, {0, 0, 1, 0}}};
+    ps.Emit(1);
+    const Particle& p = ps.Particles()[0];
+    struct Case {
+        float age;
+        float size;
+        glm::vec4 color;
+    };
+    const Case cases[] = {
+        {0.0f, 0.2f, {1, 1, 1, 0.5f}},                   // born: the start colour as it is
+        {0.25f, 0.2f * 0.8125f, {1, 0.5f, 0.5f, 0.5f}},  // between the first two keys
+        {0.5f, 0.2f * 0.625f, {1, 0, 0, 0.5f}},
+        {0.9f, 0.2f * 0.325f, {0.2f, 0, 0.8f, 0.1f}},
+    };
+    float at = 0.0f;
+    for (const Case& c : cases) {
+        ps.Advance(c.age - at);
+        at = c.age;
+        ASSERT_EQ(ps.ParticleCount(), 1);
+        EXPECT_NEAR(ps.Look(p).size, c.size, 1e-5f) << c.age;
+        ExpectNear(ps.Look(p).color, c.color);
+    }
+    ps.Advance(0.1f);
+    EXPECT_EQ(ps.ParticleCount(), 0) << "gone at the end of its life";
+
+    // Without a gradient the start colour stays.
+    ps.ColorOverLifetime().clear();
+    ps.Emit(1);
+    ps.Advance(0.5f);
+    ExpectNear(ps.Look(ps.Particles()[0]).color, {1, 1, 1, 0.5f});
+}
+
+TEST_F(ParticleSystemTest, LifetimeSpeedAndSizeAreDrawnFromTheirRanges) {
+    auto& ps = Quiet("Sparks");
+    ps.SetStartLifetime({0.5f, 1.0f});
+    ps.SetStartSpeed({1.0f, 3.0f});
+    ps.SetStartSize({0.01f, 0.02f});
+    ps.SetMaxParticles(400);
+    ps.Emit(400);
+    float lo = 10, hi = 0;
+    for (const Particle& p : ps.Particles()) {
+        lo = std::min(lo, p.lifetime), hi = std::max(hi, p.lifetime);
+        EXPECT_GE(glm::length(p.velocity), 1.0f - 1e-4f);
+        EXPECT_LE(glm::length(p.velocity), 3.0f + 1e-4f);
+        EXPECT_GE(p.startSize, 0.01f);
+        EXPECT_LE(p.startSize, 0.02f);
+    }
+    EXPECT_GE(lo, 0.5f);
+    EXPECT_LT(lo, 0.55f);
+    EXPECT_LE(hi, 1.0f);
+    EXPECT_GT(hi, 0.95f);
+    ps.Advance(0.75f);
+    EXPECT_NEAR(ps.ParticleCount(), 200, 50) << "about half outlive the middle of the range";
+    ps.Advance(0.26f);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ShapesPlaceAndAimTheNewParticles) {
+    auto& ps = Quiet("Sparks");
+    ps.SetMaxParticles(300);
+
+    ps.Emit(300);  // a point: every way from the emitter
+    int up = 0;
+    for (const Particle& p : ps.Particles()) {
+        ExpectNear(p.position, glm::vec3(0));
+        up += p.velocity.y > 0;
+    }
+    EXPECT_NEAR(up, 150, 40);
+
+    ps.Clear();
+    ps.Shape() = {ParticleSystemShapeType::Sphere, 0.5f, 0.0f};
+    ps.Emit(300);  // inside the sphere, flying outwards
+    float farthest = 0;
+    for (const Particle& p : ps.Particles()) {
+        farthest = std::max(farthest, glm::length(p.position));
+        EXPECT_LE(glm::length(p.position), 0.5f + 1e-4f);
+        EXPECT_GT(glm::dot(p.position, p.velocity), -1e-6f);
+    }
+    EXPECT_GT(farthest, 0.45f);
+
+    ps.Clear();
+    ps.Shape() = {ParticleSystemShapeType::Cone, 0.1f, 30.0f};
+    ps.Emit(300);  // on the base disc, heading within 30 degrees of up
+    float widest = 0;
+    for (const Particle& p : ps.Particles()) {
+        EXPECT_NEAR(p.position.y, 0.0f, 1e-6f);
+        EXPECT_LE(glm::length(p.position), 0.1f + 1e-5f);
+        const float angle = glm::degrees(std::acos(glm::normalize(p.velocity).y));
+        EXPECT_LE(angle, 30.0f + 1e-2f);
+        widest = std::max(widest, angle);
+    }
+    EXPECT_GT(widest, 25.0f);
+}
+
+TEST_F(ParticleSystemTest, ASeedRepeatsTheSameParticlesOnEveryPlay) {
+    auto velocities = [](const ParticleSystem& ps) {
+        std::vector<glm::vec3> v;
+        for (const Particle& p : ps.Particles()) v.push_back(p.velocity);
+        return v;
+    };
+    auto& a = Quiet("A");
+    auto& b = Quiet("B");  // the same seed
+    a.Emit(5);
+    b.Emit(5);
+    EXPECT_EQ(velocities(a), velocities(b));
+    const auto first = velocities(a);
+
+    a.Emit(5);  // the generator goes on
+    const auto both = velocities(a);
+    EXPECT_NE(std::vector<glm::vec3>(both.begin() + 5, both.end()), first);
+    a.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    a.Play();  // and starts over with the next play
+    a.Emit(5);
+    EXPECT_EQ(velocities(a), first);
+
+    b.Clear();
+    b.SetRandomSeed(6);
+    b.Emit(5);
+    EXPECT_NE(velocities(b), first);
+
+    // Seed 0: one from the runtime's random numbers, so a seeded runtime repeats too.
+    auto fromRuntime = [&] {
+        Random::InitState(42);
+        auto& c = Make("C");
+        c.SetRateOverTime(0.0f);
+        c.Play();
+        c.Emit(5);
+        return velocities(c);
+    };
+    EXPECT_EQ(fromRuntime(), fromRuntime());
+}
+
+TEST_F(ParticleSystemTest, LocalParticlesMoveWithTheEmitterAndWorldParticlesStayWhereTheyWereBorn) {
+    auto& rig = h.Create("Rig");
+    auto& local = Quiet("Local", &rig.GetTransform());
+    auto& world = Quiet("World", &rig.GetTransform());
+    world.SetSimulationSpace(ParticleSystemSimulationSpace::World);
+    for (ParticleSystem* ps : {&local, &world}) {
+        ps->SetStartSpeed(0.0f);
+        ps->SetStartSize(0.1f);
+        ps->Shape() = {ParticleSystemShapeType::Sphere, 1.0f, 0.0f};
+        ps->Emit(3);
+    }
+    std::vector<glm::vec3> born;
+    for (const Particle& p : world.Particles()) born.push_back(world.Look(p).position);
+    for (std::size_t i = 0; i < born.size(); ++i)
+        ExpectNear(local.Look(local.Particles()[i]).position, born[i]);  // the same seed, the same places
+
+    rig.GetTransform().SetPosition({5, 0, 0});
+    rig.GetTransform().SetLocalScale(glm::vec3(2));
+    h.Step();
+    for (std::size_t i = 0; i < born.size(); ++i) {
+        ExpectNear(world.Look(world.Particles()[i]).position, born[i]);
+        ExpectNear(local.Look(local.Particles()[i]).position, glm::vec3(5, 0, 0) + born[i] * 2.0f);
+        EXPECT_NEAR(world.Look(world.Particles()[i]).size, 0.1f, 1e-6f) << "sized when born";
+        EXPECT_NEAR(local.Look(local.Particles()[i]).size, 0.2f, 1e-6f);
+    }
+    world.Emit(1);  // born in the scaled rig: its place, speed and size scale with it
+    EXPECT_NEAR(world.Look(world.Particles().back()).size, 0.2f, 1e-6f);
+    EXPECT_LE(glm::distance(world.Look(world.Particles().back()).position, glm::vec3(5, 0, 0)), 2.0f + 1e-4f);
+
+    // Gravity pulls down in the world either way, however the emitter is turned and scaled.
+    rig.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 30))));
+    local.Clear();
+    world.Clear();
+    for (ParticleSystem* ps : {&local, &world}) {
+        ps->SetGravityModifier(1.0f);
+        ps->Shape().kind = ParticleSystemShapeType::Point;
+        ps->Emit(1);
+    }
+    h.RunFor(0.5f);
+    for (ParticleSystem* ps : {&local, &world})
+        ExpectNear(ps->Look(ps->Particles()[0]).position, glm::vec3(5, -0.5f * 9.81f * 0.25f, 0), 1e-3f);
+}
+
+TEST_F(ParticleSystemTest, SteadyEmissionReusesItsParticleStorage) {
+    auto& ps = Make("Smoke");
+    ps.SetRateOverTime(120.0f);
+    ps.SetStartLifetime({0.2f, 0.5f});
+    ps.SetMaxParticles(60);
+    ps.Play();
+    h.RunFor(1.0f);  // filled up to the cap
+    const Particle* storage = ps.Particles().data();
+    for (int i = 0; i < 300; ++i) {
+        h.Step();
+        ASSERT_EQ(ps.Particles().data(), storage) << "reallocated at frame " << i;
+    }
+    ps.Clear();
+    ps.Play();
+    h.RunFor(0.5f);
+    EXPECT_EQ(ps.Particles().data(), storage) << "clearing keeps the room";
+}
+
+TEST_F(ParticleSystemTest, TheLookIsAuthoredInJsonAndLeftOutFieldsKeepTheirDefaults) {
+    auto& ps = Make("Authored");
+    engine::testing::SetFields(ps, nlohmann::json::parse(R"({
+        "_startLifetime": [0.2, 0.4], "_startSpeed": 3, "_startSize": [0.01, 0.02],
+        "_startColor": [0.5, 1, 1], "_gravityModifier": 0.25,
+        "_shape": {"kind": "Cone", "radius": 0.05},
+        "_simulationSpace": "World", "_sizeOverLifetime": [1, 0.5],
+        "_colorOverLifetime": [{"time": 0, "color": [1, 1, 1, 1]}, {"time": 1, "color": [0, 1, 1, 0]}],
+        "_blendMode": "Additive", "_randomSeed": 9 })"));
+    EXPECT_EQ(ps.StartLifetime(), 0.4f);
+    EXPECT_EQ(ps.StartSpeed().min, 3.0f);
+    EXPECT_EQ(ps.StartSpeed().max, 3.0f);
+    EXPECT_EQ(ps.StartSize().min, 0.01f);
+    EXPECT_EQ(ps.StartColor(), glm::vec4(0.5f, 1, 1, 1));
+    EXPECT_EQ(ps.GravityModifier(), 0.25f);
+    EXPECT_EQ(ps.Shape().kind, ParticleSystemShapeType::Cone);
+    EXPECT_EQ(ps.Shape().angle, 25.0f) << "left out: the default";
+    EXPECT_EQ(ps.SimulationSpace(), ParticleSystemSimulationSpace::World);
+    EXPECT_EQ(ps.SizeOverLifetime(), glm::vec2(1, 0.5f));
+    ASSERT_EQ(ps.ColorOverLifetime().size(), 2u);
+    EXPECT_EQ(ps.ColorOverLifetime()[1].color, glm::vec4(0, 1, 1, 0));
+    EXPECT_EQ(ps.BlendMode(), ParticleSystemBlendMode::Additive);
+    EXPECT_EQ(ps.RandomSeed(), 9u);
+
+    const nlohmann::ordered_json written =
+        TypeRegistry::Instance().WriteFields(*TypeRegistry::Instance().Find<ParticleSystem>(), &ps);
+    EXPECT_EQ(written["_startLifetime"], nlohmann::ordered_json::parse("[0.2, 0.4]"));
+    EXPECT_EQ(written["_startSpeed"], 3);
+
+    auto& plain = Make("Plain");  // what an older file gets
+    EXPECT_EQ(plain.StartSize().max, 0.1f);
+    EXPECT_EQ(plain.Shape().kind, ParticleSystemShapeType::Point);
+    EXPECT_EQ(plain.SimulationSpace(), ParticleSystemSimulationSpace::Local);
+    EXPECT_EQ(plain.BlendMode(), ParticleSystemBlendMode::Alpha);
+    EXPECT_TRUE(plain.ColorOverLifetime().empty());
+
+    EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_startSize": [1, 2, 3]})")),
+                 ContentError);
+    EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_shape": {"kind": "Torus"}})")),
+                 ContentError);
 }

@@ -272,7 +272,10 @@ def inner_materials():
 
 
 SHOCK = {"type": "engine::ParticleSystem", "_playOnAwake": False, "_looping": True, "_duration": 1.0,
-         "_startLifetime": 0.35, "_rateOverTime": 80, "_maxParticles": 60}
+         "_startLifetime": [0.08, 0.25], "_rateOverTime": 300, "_maxParticles": 90, "_startSpeed": [2, 5],
+         "_startSize": [0.07, 0.12], "_shape": {"kind": "Sphere", "radius": 1.3}, "_sizeOverLifetime": [1, 0.3],
+         "_colorOverLifetime": [{"time": 0, "color": [1, 0.95, 1, 1]}, {"time": 0.5, "color": [0.75, 0.6, 1, 1]},
+                                {"time": 1, "color": [0.5, 0.3, 1, 0]}], "_blendMode": "Alpha"}
 
 
 def humanoid(kind):

@@ -108,8 +108,13 @@ def scanner(k):
             node(p + side + str(s), "Light%d" % s, position=[0, 0.12 - 0.12 * s, 0], rotation=[0, 90, 0],
                  components=[{"type": "engine::SpriteRenderer", "_sprite": asset(RES + "/LightSprite"),
                               "_color": LIGHTS[s], "_sortingOrder": 1}]) for s in range(3)]))
-    sparks = {"type": "engine::ParticleSystem", "_playOnAwake": False, "_looping": True, "_startLifetime": 0.5,
-              "_rateOverTime": 12, "_maxParticles": 20}
+    # Small short-lived sparks off the top, warm-coloured so they never pass for what the glass reveals.
+    sparks = {"type": "engine::ParticleSystem", "_playOnAwake": False, "_looping": True, "_startLifetime": [0.12, 0.35],
+              "_rateOverTime": 80, "_maxParticles": 36, "_startSpeed": [0.3, 0.9], "_startSize": [0.006, 0.009],
+              "_gravityModifier": 0.15, "_shape": {"kind": "Cone", "radius": 0.012, "angle": 40},
+              "_simulationSpace": "World", "_sizeOverLifetime": [1, 0.4],
+              "_colorOverLifetime": [{"time": 0, "color": [1, 1, 0.85, 1]}, {"time": 0.4, "color": [1, 0.8, 0.3, 1]},
+                                     {"time": 1, "color": [1, 0.45, 0.1, 0]}], "_blendMode": "Alpha"}
     return node(p, "Scanner_%d" % k, position=[1.5, -1.3, -0.3], active=False, components=[
         {"type": "game::Scanner", "_inventory": ref("inventory"), "_inventoryLayer": 128, "_screen": ref(p + "Screen"),
          "_equipmentSettings": asset("resources/Settings/EquipmentSettings"), "_meshRenderer": ref(p + "Top", "engine::MeshRenderer"),
