@@ -116,10 +116,7 @@ protected:
     }
 
     // With ALIENHUNT_TEST_SHOTS set to a folder, the frame as the test saw it, to look at.
-    void Snapshot(const std::string& name) const {
-        if (const char* folder = std::getenv("ALIENHUNT_TEST_SHOTS"))
-            window->SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-    }
+    void Snapshot(const std::string& name) const { SaveTestShot(*window, name); }
 
     std::unique_ptr<GameSession> game;
 };

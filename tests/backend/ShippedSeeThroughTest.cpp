@@ -42,10 +42,10 @@ protected:
         InputSimulator::Move(chest + glm::vec2(1, 1));
         game.RunFor(0.9f);
         window->RenderFrame();
-        if (const char* dump = std::getenv("DUMP")) window->SaveScreenshot(std::string(dump) + std::to_string(dumps++) + ".png");
+        SaveTestShot(*window, ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(shots++));
         return PixelFrame::Read(*window);
     }
-    int dumps = 0;
+    int shots = 0;
     static glm::vec2 Chest(const game::Humanoid& h) {
         const Transform& t = h.GetTransform();
         return glm::vec2(Camera::Main()->WorldToScreenPoint(t.Position() + glm::vec3(0, 2.6f * t.LossyScale().y, 0)));

@@ -2,6 +2,8 @@
 // scenes and read the drawn pixels back.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@
 #include "support/Harness.h"
 
 namespace engine::testing {
+
+// With ALIENHUNT_TEST_SHOTS set to a folder, saves the window's last drawn frame there, to look at.
+inline void SaveTestShot(const backend::SdlGlBackend& window, const std::string& name) {
+    if (const char* folder = std::getenv("ALIENHUNT_TEST_SHOTS"))
+        window.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -69,10 +69,10 @@ def mat(name):
 # ---- the skeleton --------------------------------------------------------------------------------------
 
 HIPS_Y = 1.75
-TORSO = {"position": [0, 0.5, 0], "scale": [1.05, 0.8, 0.62]}      # capsule 2 tall, 1 wide at scale 1
+TORSO = {"position": [0, 0.45, 0], "scale": [1.05, 0.85, 0.62]}   # down over the tops of the legs      # capsule 2 tall, 1 wide at scale 1
 HEAD = {"position": [0, 0.3, 0], "scale": [0.68, 0.72, 0.66]}        # sphere 1 across
 ARM = {"position": [0, -0.6, 0], "scale": [0.26, 0.62, 0.26]}
-LEG = {"position": [0, -0.85, 0], "scale": [0.42, 0.9, 0.44]}
+LEG = {"position": [0, -0.8, 0], "scale": [0.42, 0.95, 0.44]}
 
 
 def node(i, name, position=None, scale=None, rotation=None, tag=None, components=None, children=None,
@@ -203,12 +203,12 @@ def alien_inner():
     m = MeshBuilder(palette_size=4)
     GREEN, DARK, BLACK, SHINE = 0, 1, 2, 3
     m.ellipsoid([0, 2.45, 0.0], [0.4, 0.62, 0.3], SPINE, GREEN, taper=0.25)
-    m.ellipsoid([0, 1.85, 0.0], [0.32, 0.24, 0.26], HIPS, GREEN)
+    m.ellipsoid([0, 1.95, 0.0], [0.3, 0.2, 0.25], HIPS, GREEN)  # inside the outer body, never in a gap of it
     m.ellipsoid([0, 3.16, 0.0], [0.12, 0.14, 0.12], HEADB, GREEN, rings=6, segments=10)
-    m.ellipsoid([0, 3.66, 0.02], [0.44, 0.46, 0.4], HEADB, GREEN, taper=0.35, rings=12, segments=18)
+    m.ellipsoid([0, 3.64, 0.02], [0.37, 0.42, 0.35], HEADB, GREEN, taper=0.3, rings=12, segments=18)
     for side in (-1, 1):
-        m.ellipsoid([side * 0.19, 3.66, 0.33], [0.15, 0.075, 0.07], HEADB, BLACK, rotation=(0, 0, side * 25))
-        m.ellipsoid([side * 0.17, 3.69, 0.385], [0.03, 0.02, 0.015], HEADB, SHINE, rings=4, segments=8)
+        m.ellipsoid([side * 0.16, 3.64, 0.29], [0.13, 0.065, 0.06], HEADB, BLACK, rotation=(0, 0, side * 25))
+        m.ellipsoid([side * 0.145, 3.665, 0.34], [0.026, 0.018, 0.013], HEADB, SHINE, rings=4, segments=8)
         m.capsule([side * 0.14, 4.0, -0.02], [side * 0.3, 4.45, -0.06], 0.03, HEADB, DARK, segments=8, rings=2)
         m.ellipsoid([side * 0.3, 4.47, -0.06], [0.07, 0.07, 0.07], HEADB, GREEN, rings=6, segments=10)
         arm = ARML if side < 0 else ARMR
@@ -219,7 +219,7 @@ def alien_inner():
         leg = LEGL if side < 0 else LEGR
         m.capsule([side * 0.18, 1.72, 0], [side * 0.2, 0.12, 0], 0.1, leg, GREEN, segments=10)
         m.ellipsoid([side * 0.2, 0.07, 0.1], [0.12, 0.07, 0.2], leg, DARK, rings=6, segments=10)
-    m.ellipsoid([0, 3.43, 0.36], [0.09, 0.025, 0.03], HEADB, DARK, rings=4, segments=8)  # the mouth
+    m.ellipsoid([0, 3.42, 0.3], [0.08, 0.022, 0.03], HEADB, DARK, rings=4, segments=8)  # the mouth
     return m
 
 
