@@ -1,20 +1,22 @@
-// The shipped game headless: one frame of the busiest level during play, the cold start to "Level_1", and
-// the peak memory of a run that plays a level.
+// The shipped game headless: one frame of the busiest level during play, the cold start to "Level_1" (in
+// this process, and a whole process from spawn to exit), and the peak memory of a process that plays a level.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.h"
+#include "bench/BenchChild.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/io/DataPath.h"
@@ -119,40 +121,91 @@ void BM_ColdStartToLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Plays "Level_1" to its result screen. Run in a process of its own by BM_PeakMemoryPlayingALevel.
-void BM_PlayOneLevel(benchmark::State& state) {
-    for (auto _ : state) {
-        Run run;
-        GameSession game(run.Runtime());
-        if (!game.WaitForLevel("Level_1")) return state.SkipWithError("Level_1 did not load");
-        const std::string failure = game.Win();
-        if (!failure.empty()) return state.SkipWithError(failure.c_str());
+// A fresh process of this program in one of the child modes of RunBenchChild; its standard output goes into
+// `output`. False when it could not start or did not exit cleanly.
+bool RunChildProcess(const char* mode, std::string& output) {
+    std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = "--bench-child";
+    std::string name = mode;
+    char* argv[] = {exe.data(), flag.data(), name.data(), nullptr};
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return false;
     }
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-BENCHMARK(BM_PlayOneLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The peak resident memory of a fresh process that plays one level.
+// This process's own peak resident memory in kB ("VmHWM"), which, unlike the rusage of a waited-for child,
+// does not start from its parent's.
+long OwnPeakKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
+
+// The peak resident memory of a fresh process that plays "Level_1" to its result screen.
 void BM_PeakMemoryPlayingALevel(benchmark::State& state) {
     long peakKb = 0;
     for (auto _ : state) {
-        std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::string filter = "--benchmark_filter=^BM_PlayOneLevel/";
-        char* argv[] = {exe.data(), filter.data(), nullptr};
-        pid_t pid = 0;
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv, environ) != 0)
-            return state.SkipWithError("cannot start the child");
-        posix_spawn_file_actions_destroy(&quiet);
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the child failed");
-        peakKb = usage.ru_maxrss;
+        std::string output;
+        if (!RunChildProcess("play-level", output)) return state.SkipWithError("the child failed");
+        peakKb = std::atol(output.c_str());
     }
+    if (peakKb <= 0) return state.SkipWithError("the child reported no peak");
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_PeakMemoryPlayingALevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The whole life of the game's process up to its first screen: spawned, types registered, the game started
+// on an empty data folder and stepped as fast as it runs until "Level_1" is loaded with its menu up, then
+// shut down and exited.
+void BM_ProcessStartToMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string output;
+        if (!RunChildProcess("menu", output)) return state.SkipWithError("the child failed");
+    }
+}
+BENCHMARK(BM_ProcessStartToMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
+
+// The child processes of the benchmarks above; the exit code tells whether the run went as it should.
+int RunBenchChild(std::string_view mode) {
+    if (mode == "menu") {
+        Run run;
+        GameSession game(run.Runtime());
+        return game.WaitForLevel("Level_1") ? 0 : 1;
+    }
+    if (mode == "play-level") {
+        {
+            Run run;
+            GameSession game(run.Runtime());
+            if (!game.WaitForLevel("Level_1") || !game.Win().empty()) return 1;
+        }
+        std::printf("%ld\n", OwnPeakKb());
+        return 0;
+    }
+    std::fprintf(stderr, "unknown bench child '%.*s'\n", static_cast<int>(mode.size()), mode.data());
+    return 2;
+}
