@@ -71,6 +71,24 @@ void Runtime::Step(float unscaledDelta) {
     RunHooks(FramePhase::FrameEnd);
 }
 
+template <class Wants, class Call>
+void Runtime::Dispatch(std::vector<DispatchEntry>& list, Wants wants, Call call) {
+    // The list is only rebuilt between passes; an entry's life token says whether a scene closed from a
+    // callback freed its component mid-pass.
+    for (DispatchEntry& e : list) {
+        if (e.idle) continue;
+        Component* c = e.component;
+        if (!e.life->alive || !wants(*c) || c->IsDestroyPending()) continue;
+        if (!c->_enabled || !c->_gameObject->_activeInHierarchy) {
+            e.idle = true;  // until WakeDispatch
+            continue;
+        }
+        if (!c->_started) continue;
+        Guard([&] { call(*c); });
+        if (e.life->alive && !wants(*c)) _dispatchDirty = true;
+    }
+}
+
 void Runtime::FixedSteps() {
     const float frameDelta = _time.deltaTime;
     // A little slack so that a frame of exactly n fixed deltas runs n steps despite rounding.
@@ -80,13 +98,8 @@ void Runtime::FixedSteps() {
         _time.deltaTime = _time.fixedDeltaTime;
         RunStarts();
         if (_dispatchDirty) RebuildDispatch();
-        for (auto& [c, life] : _fixedList) {
-            if (!life->alive || !c->_wantsFixedUpdate || !c->_started || !c->_enabled || c->IsDestroyPending() ||
-                !c->_gameObject->_activeInHierarchy)
-                continue;
-            Guard([c] { c->FixedUpdate(); });
-            if (life->alive && !c->_wantsFixedUpdate) _dispatchDirty = true;
-        }
+        Dispatch(
+            _fixedList, [](const Component& c) { return c._wantsFixedUpdate; }, [](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
     }
     _time.inFixedStep = false;
@@ -111,25 +124,22 @@ void Runtime::RunStarts() {
 
 void Runtime::DispatchUpdate() {
     if (_dispatchDirty) RebuildDispatch();
-    // The list is only rebuilt between passes; an entry's life token says whether a scene closed from an
-    // Update freed its component mid-pass.
-    for (auto& [c, life] : _updateList) {
-        if (!life->alive || !c->_wantsUpdate || !c->_started || !c->_enabled || c->IsDestroyPending() ||
-            !c->_gameObject->_activeInHierarchy)
-            continue;
-        Guard([c] { c->Update(); });
-        if (life->alive && !c->_wantsUpdate) _dispatchDirty = true;
-    }
+    Dispatch(_updateList, [](const Component& c) { return c._wantsUpdate; }, [](Component& c) { c.Update(); });
 }
 
 void Runtime::DispatchLateUpdate() {
     if (_dispatchDirty) RebuildDispatch();
-    for (auto& [c, life] : _lateList) {
-        if (!life->alive || !c->_wantsLateUpdate || !c->_started || !c->_enabled || c->IsDestroyPending() ||
-            !c->_gameObject->_activeInHierarchy)
-            continue;
-        Guard([c] { c->LateUpdate(); });
-        if (life->alive && !c->_wantsLateUpdate) _dispatchDirty = true;
+    Dispatch(
+        _lateList, [](const Component& c) { return c._wantsLateUpdate; }, [](Component& c) { c.LateUpdate(); });
+}
+
+void Runtime::WakeDispatch(Component& c) {
+    std::vector<DispatchEntry>* lists[] = {&_updateList, &_fixedList, &_lateList};
+    for (int k = 0; k < 3; ++k) {
+        const int slot = c._dispatchSlots[k];
+        auto& list = *lists[k];
+        if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() && list[static_cast<std::size_t>(slot)].component == &c)
+            list[static_cast<std::size_t>(slot)].idle = false;
     }
 }
 
@@ -139,9 +149,14 @@ void Runtime::RebuildDispatch() {
     _fixedList.clear();
     _lateList.clear();
     ForEachComponent([this](Component& c) {
-        if (c._wantsUpdate) _updateList.push_back({&c, c.LifeToken()});
-        if (c._wantsFixedUpdate) _fixedList.push_back({&c, c.LifeToken()});
-        if (c._wantsLateUpdate) _lateList.push_back({&c, c.LifeToken()});
+        auto add = [&c](std::vector<DispatchEntry>& list, bool wants) {
+            if (!wants) return -1;
+            list.push_back({&c, c.LifeToken()});
+            return static_cast<int>(list.size() - 1);
+        };
+        c._dispatchSlots[0] = add(_updateList, c._wantsUpdate);
+        c._dispatchSlots[1] = add(_fixedList, c._wantsFixedUpdate);
+        c._dispatchSlots[2] = add(_lateList, c._wantsLateUpdate);
     });
 }
 
@@ -185,6 +200,7 @@ void Runtime::QueueDestroy(Object& object, float delay) {
 
 void Runtime::MarkDestroyPending(Object& object) {
     object._destroyPending = true;
+    ++_structureVersion;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         for (auto& c : go->_components) c->_destroyPending = true;
         for (auto& child : go->_children) MarkDestroyPending(*child);
@@ -241,7 +257,7 @@ void Runtime::DestroyNow(GameObject& object) {
     if (object.IsDestroyed()) return;
     object._destroyPending = true;
     DestroyTree(object);
-    _dispatchDirty = true;
+    MarkDispatchDirty();
     // Release ownership last: destructors see a dead tree.
     std::unique_ptr<GameObject> owned;
     if (object._parent) {
@@ -271,7 +287,8 @@ void Runtime::DestroyComponentNow(Component& component) {
         Guard([&] { component.OnDestroy(); });
     }
     component.MarkDead();
-    _dispatchDirty = true;
+    MarkDispatchDirty();
+    component.ListenForWorldPose(false);
     auto& list = component._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
     if (it != list.end()) {
@@ -375,7 +392,7 @@ Scene& Runtime::CreateScene(std::string name, int buildIndex) {
     _scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
     Scene& scene = *_scenes.back();
     if (!_activeScene) _activeScene = &scene;
-    _dispatchDirty = true;
+    MarkDispatchDirty();
     return scene;
 }
 
@@ -398,7 +415,7 @@ void Runtime::CloseScene(Scene& scene) {
                 break;
             }
     }
-    _dispatchDirty = true;
+    MarkDispatchDirty();
 }
 
 bool Runtime::SetActiveScene(Scene& scene) {

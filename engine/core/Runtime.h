@@ -17,6 +17,7 @@
 // in their order on the object. A callback that throws is logged and the frame goes on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -134,7 +135,15 @@ public:
     void QueueDestroy(Object& object, float delay);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void MarkDispatchDirty() { _dispatchDirty = true; }
+    void MarkDispatchDirty() {
+        _dispatchDirty = true;
+        ++_structureVersion;
+    }
+    // Changes whenever an object or component comes, goes, is marked for destruction or moves in the
+    // hierarchy: a lookup of components up or down the tree stays good while it stands still.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    // The component was enabled or its object activated: its dispatch entries are no longer idle.
+    void WakeDispatch(Component& component);
     void ActivateTree(GameObject& root);
     void DeactivateTree(GameObject& root);
     void AwakeComponent(Component& component);
@@ -167,12 +176,19 @@ private:
     Scene* _activeScene = nullptr;
     Scene* _dontDestroyOnLoad = nullptr;
 
+    // An idle entry's component was found disabled or inactive and has not been enabled or activated since:
+    // the pass skips it without reading the component.
     struct DispatchEntry {
         Component* component;
         std::shared_ptr<detail::LifeToken> life;
+        bool idle = false;
     };
+    // Runs one dispatch pass; `wants` is the component's flag for the pass, `call` the callback.
+    template <class Wants, class Call>
+    void Dispatch(std::vector<DispatchEntry>& list, Wants wants, Call call);
     std::vector<DispatchEntry> _updateList, _fixedList, _lateList;
     bool _dispatchDirty = true;
+    std::uint64_t _structureVersion = 1;
     std::vector<Ref<Component>> _pendingStarts;
 
     struct PendingDestroy {
