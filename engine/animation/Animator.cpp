@@ -39,8 +39,10 @@ void Animator::Bind() const {
     _bound = _controller;
     _layers.clear();
     _parameters.clear();
-    const AnimatorController* c = _controller.Get();
+    ++_parametersVersion;
+    AnimatorController* c = _controller.Get();
     if (!c) return;
+    c->ResolveIds();  // a controller built in code was never loaded
     for (const auto& p : c->Parameters())
         _parameters.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     for (const auto& layer : c->Layers()) {
@@ -166,7 +168,10 @@ Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorCont
     if (!_bound) return nullptr;
     for (auto& p : _parameters) {
         if (p.name != name) continue;
-        if (p.type == type) return &p;
+        if (p.type == type) {
+            ++_parametersVersion;  // the caller writes it
+            return &p;
+        }
         Debug::LogWarning(std::string("Animator.") + setter + ": parameter '" + std::string(name) + "' of '" +
                           GetGameObject().Name() + "' is of another type");
         return nullptr;
@@ -333,11 +338,15 @@ void Animator::TryTransitions(int layer, float previous) {
         const bool passed = at > previous || (run.current.entered && at == previous);
         return passed && at <= now;
     };
+    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
+                           run.triedTransitions == def->transitions.size();
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : def->transitions) {
-            const bool any = t.from == AnimatorTransition::AnyState;
-            if (pass == 0 ? !any : (any || t.from != current->name)) continue;
-            const int to = def->StateIndex(t.to);
+            if (untouched && !t.hasExitTime) continue;
+            const int from = t.fromState != kUnresolvedId ? t.fromState : ResolveState(*def, t.from, true);
+            const bool any = from == AnimatorTransition::kAnyStateIndex;
+            if (pass == 0 ? !any : (any || from != run.current.state)) continue;
+            const int to = t.toState != kUnresolvedId ? t.toState : ResolveState(*def, t.to, false);
             if (to < 0) continue;
             if (any && to == run.current.state && !t.canTransitionToSelf) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
@@ -348,12 +357,33 @@ void Animator::TryTransitions(int layer, float previous) {
             return;
         }
     }
+    run.triedParameters = _parametersVersion;
+    run.triedGeneration = run.generation;
+    run.triedTransitions = def->transitions.size();
+}
+
+int Animator::ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source) {
+    if (source && name == AnimatorTransition::AnyState) return AnimatorTransition::kAnyStateIndex;
+    const int i = layer.StateIndex(name);
+    return i >= 0 ? i : AnimatorTransition::kMissingState;
+}
+
+int Animator::ConditionParameterIndex(const AnimatorCondition& c) const {
+    const auto byName = [&] {
+        for (std::size_t i = 0; i < _parameters.size(); ++i)
+            if (_parameters[i].name == c.parameter) return static_cast<int>(i);
+        return -1;
+    };
+    const int i = c.parameterIndex;
+    if (i == kUnresolvedId) return byName();  // a transition added after the controller was bound
+    return i >= 0 && static_cast<std::size_t>(i) < _parameters.size() ? i : -1;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
-        const Parameter* p = FindParameter(c.parameter);
-        if (!p) return false;
+        const int index = ConditionParameterIndex(c);
+        if (index < 0) return false;
+        const Parameter* p = &_parameters[static_cast<std::size_t>(index)];
         const float value = p->type == AnimatorControllerParameterType::Float ? p->f
                             : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
                                                                               : (p->b ? 1.0f : 0.0f);
@@ -372,9 +402,13 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions)
-        for (auto& p : _parameters)
-            if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+    for (const AnimatorCondition& c : t.conditions) {
+        const int index = ConditionParameterIndex(c);
+        if (index < 0) continue;
+        Parameter& p = _parameters[static_cast<std::size_t>(index)];
+        if (p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+    }
+    ++_parametersVersion;
 }
 
 void Animator::FireEvent(const AnimationEvent& e) {

@@ -97,6 +97,11 @@ private:
         float fadeElapsed = 0.0f;
         float fadeDuration = 0.0f;
         unsigned generation = 0;  // bumped whenever the state is replaced
+        // The parameters' version and the generation when every transition was last tried and none fired:
+        // until either changes, transitions without an exit time cannot fire.
+        unsigned triedParameters = 0;
+        unsigned triedGeneration = ~0u;
+        std::size_t triedTransitions = 0;
     };
 
     void EnsureBound() const;
@@ -110,6 +115,8 @@ private:
     // Moves a playhead; fires the events it passes. False when the layer's state was replaced meanwhile.
     bool AdvancePlayhead(int layer, Playhead& p, float deltaTime);
     void TryTransitions(int layer, float previous);
+    static int ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source);
+    int ConditionParameterIndex(const AnimatorCondition& c) const;  // -1: no such parameter
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     void StartState(int layer, int state, float normalizedTime, float fadeDuration);
@@ -125,6 +132,7 @@ private:
     mutable unsigned _bindCount = 0;
     mutable std::vector<LayerRun> _layers;
     mutable std::vector<Parameter> _parameters;
+    mutable unsigned _parametersVersion = 0;  // bumped by every write of a parameter
 };
 
 }  // namespace engine
