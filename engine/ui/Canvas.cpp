@@ -22,7 +22,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& b) {
 }
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
+    if (!Rect()) GetGameObject().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
@@ -67,8 +67,14 @@ float Canvas::ScaleFactor() const {
 }
 
 Canvas* Canvas::ParentCanvas() const {
-    GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    // Asked several times a frame by every canvas; the answer holds until the hierarchy changes.
+    const std::uint64_t structure = GetRuntime().StructureVersion();
+    if (_parentCanvasAt != structure) {
+        GameObject* parent = GetGameObject().Parent();
+        _parentCanvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+        _parentCanvasAt = structure;
+    }
+    return _parentCanvas;
 }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
@@ -119,15 +125,36 @@ bool Canvas::IsOverlay() const {
     return root._renderMode != RenderMode::WorldSpace && EventCamera() == nullptr;
 }
 
+RectTransform* Canvas::Rect() const {
+    const Transform& t = GetTransform();
+    if (_rectOf != &t) {
+        _rect = dynamic_cast<RectTransform*>(&GetTransform());
+        _rectOf = &t;
+    }
+    return _rect;
+}
+
+CanvasScaler* Canvas::Scaler() const {
+    // A scaler added or removed changes the component count; one being destroyed stops counting at once.
+    const std::size_t components = GetGameObject().Components().size();
+    CanvasScaler* scaler = _scaler.Get();
+    if (components != _scalerSearchedIn || (scaler && scaler->IsDestroyPending()) || (!scaler && _scaler.WasDestroyed())) {
+        scaler = GetComponent<CanvasScaler>();
+        _scaler = scaler;
+        _scalerSearchedIn = components;
+    }
+    return scaler;
+}
+
 RectTransform& Canvas::GetRectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = Rect();
     if (!rt) throw std::logic_error("Canvas '" + GetGameObject().Name() + "' has no RectTransform");
     return *rt;
 }
 
 void Canvas::UpdateLayout() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    RectTransform* rt = Rect();
     if (!rt) return;
     const ScreenState& screen = GetRuntime().GetScreen();
     glm::vec2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
@@ -139,7 +166,7 @@ void Canvas::UpdateLayout() {
         if (rect.z > 0 && rect.w > 0) pixels = {rect.z, rect.w};
     }
 
-    auto* scaler = GetComponent<CanvasScaler>();
+    CanvasScaler* scaler = Scaler();
     _appliedScale = scaler && scaler->IsEnabled() ? scaler->ComputeScaleFactor(pixels) : _scaleFactor;
 
     if (rt->AnchorMin() != glm::vec2(0.0f) || rt->AnchorMax() != glm::vec2(0.0f))

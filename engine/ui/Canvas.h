@@ -10,12 +10,16 @@
 // own sortingOrder. A disabled canvas hides and stops raycasts to everything under it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -66,6 +70,8 @@ protected:
 
 private:
     Canvas* ParentCanvas() const;
+    RectTransform* Rect() const;
+    CanvasScaler* Scaler() const;
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
@@ -74,6 +80,14 @@ private:
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
     float _appliedScale = 1.0f;
+
+    // Looked up once and kept while the object's transform and component list stay the same.
+    mutable const Transform* _rectOf = nullptr;
+    mutable RectTransform* _rect = nullptr;
+    mutable Ref<CanvasScaler> _scaler;
+    mutable std::size_t _scalerSearchedIn = 0;  // component count at the last search; 0: never searched
+    mutable Canvas* _parentCanvas = nullptr;
+    mutable std::uint64_t _parentCanvasAt = 0;  // the runtime's structure version it was found at
 };
 
 }  // namespace engine
