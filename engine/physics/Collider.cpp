@@ -10,13 +10,26 @@ Collider::~Collider() {
     if (_world) _world->Remove(*this);
 }
 
-void Collider::OnEnable() { GetRuntime().GetModule<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    ListenForWorldPose(true);
+    GetRuntime().GetModule<PhysicsWorld>().Add(*this);
+}
 
 void Collider::OnDisable() {
+    ListenForWorldPose(false);
     if (_world) _world->Remove(*this);
 }
 
+void Collider::OnWorldPoseChanged() { MarkShapeDirty(); }
+
+void Collider::MarkShapeDirty() {
+    _shapeDirty = true;
+    if (_world) _world->NoteMoved(*this);
+}
+
 void Collider::EnsureWorldShape() const {
+    // Registered, the collider hears of every move after it last read the matrix; unregistered, it looks.
+    if (!_shapeDirty && _world) return;
     const glm::mat4& m = GetTransform().LocalToWorldMatrix();
     if (!_shapeDirty && m == _cachedMatrix) return;
     _cachedMatrix = m;

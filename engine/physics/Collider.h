@@ -1,7 +1,8 @@
 // Collider.h — the base of the primitive colliders: a shape in the object's space that ray casts can hit.
 //
 // A collider is known to its runtime's PhysicsWorld while it is enabled on an active object. Its world
-// shape is derived from the transform's world matrix and cached until the matrix or the shape changes.
+// shape is derived from the transform's world matrix and cached until the transform moves or the shape
+// changes: while registered the collider hears of moves (and tells the world), otherwise it compares matrices.
 #pragma once
 
 #include <optional>
@@ -41,13 +42,14 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnWorldPoseChanged() override;
 
     // The world shape for this matrix; also sets the bounding sphere.
     virtual void RefreshWorldShape(const glm::mat4& localToWorld) const = 0;
     virtual std::optional<RayHit> CastWorldShape(const Ray& ray, float maxDistance) const = 0;
     virtual Bounds WorldBounds() const = 0;
 
-    void MarkShapeDirty() { _shapeDirty = true; }
+    void MarkShapeDirty();
     void EnsureWorldShape() const;
 
     bool _isTrigger = false;
@@ -60,6 +62,9 @@ private:
     mutable bool _shapeDirty = true;
     PhysicsWorld* _world = nullptr;  // set while registered
     std::size_t _worldIndex = 0;
+    // The world's bookkeeping: queued until the world catches up with a move; the tree leaf holding it.
+    bool _movedQueued = false;
+    int _leaf = -1;
 };
 
 }  // namespace engine
