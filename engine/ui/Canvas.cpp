@@ -152,13 +152,52 @@ RectTransform& Canvas::GetRectTransform() const {
     return *rt;
 }
 
+Canvas::LayoutInputs Canvas::CurrentLayoutInputs(RectTransform& rt, Camera* camera, CanvasScaler* scaler) const {
+    LayoutInputs in;
+    in.mode = _renderMode;
+    const ScreenState& screen = GetRuntime().GetScreen();
+    in.screenWidth = screen.width;
+    in.screenHeight = screen.height;
+    if (camera) {
+        in.camera = camera;
+        in.cameraWorld = camera->GetTransform().LocalToWorldMatrix();
+        in.orthographic = camera->Orthographic();
+        in.fieldOfView = camera->FieldOfView();
+        in.orthographicSize = camera->OrthographicSize();
+        in.viewport = camera->Rect();
+    }
+    if (scaler) {
+        in.scaler = scaler;
+        in.scalerEnabled = scaler->IsEnabled();
+        in.scaleMode = static_cast<int>(scaler->ScaleMode());
+        in.matchMode = static_cast<int>(scaler->MatchMode());
+        in.scalerFactor = scaler->ScaleFactor();
+        in.match = scaler->MatchWidthOrHeight();
+        in.referenceResolution = scaler->ReferenceResolution();
+    }
+    in.scaleFactor = _scaleFactor;
+    in.planeDistance = _planeDistance;
+    in.rect = &rt;
+    in.rectVersion = rt.LocalVersion();
+    in.anchorMin = rt.AnchorMin();
+    in.anchorMax = rt.AnchorMax();
+    in.pivot = rt.Pivot();
+    in.sizeDelta = rt.SizeDelta();
+    if (const Transform* parent = rt.Parent()) in.parentWorld = parent->LocalToWorldMatrix();
+    return in;
+}
+
 void Canvas::UpdateLayout() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     RectTransform* rt = Rect();
     if (!rt) return;
+    Camera* camera = EventCamera();
+    CanvasScaler* scaler = Scaler();
+    // Laid out several times a frame (and before raycasts): only redone when something it reads changed.
+    if (_laidOut && CurrentLayoutInputs(*rt, camera, scaler) == _laidOutFrom) return;
+
     const ScreenState& screen = GetRuntime().GetScreen();
     glm::vec2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
-    Camera* camera = EventCamera();
     std::optional<CameraView> view;
     if (camera) {
         view = camera->View();
@@ -166,7 +205,6 @@ void Canvas::UpdateLayout() {
         if (rect.z > 0 && rect.w > 0) pixels = {rect.z, rect.w};
     }
 
-    CanvasScaler* scaler = Scaler();
     _appliedScale = scaler && scaler->IsEnabled() ? scaler->ComputeScaleFactor(pixels) : _scaleFactor;
 
     if (rt->AnchorMin() != glm::vec2(0.0f) || rt->AnchorMax() != glm::vec2(0.0f))
@@ -192,6 +230,8 @@ void Canvas::UpdateLayout() {
     if (rt->LocalScale() != glm::vec3(unit)) rt->SetLocalScale(glm::vec3(unit));
     if (std::abs(glm::dot(rt->Rotation(), rotation)) < 1.0f - 1e-7f) rt->SetRotation(rotation);
     if (rt->Position() != position) rt->SetPosition(position);
+    _laidOutFrom = CurrentLayoutInputs(*rt, camera, scaler);
+    _laidOut = true;
 }
 
 void Canvas::ForceUpdateCanvases() {

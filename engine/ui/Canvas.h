@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -69,6 +71,29 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Everything a root canvas's layout is made from; when none of it changed, the layout still holds.
+    struct LayoutInputs {
+        RenderMode mode = RenderMode::WorldSpace;
+        int screenWidth = 0, screenHeight = 0;
+        const Camera* camera = nullptr;
+        glm::mat4 cameraWorld{1.0f};
+        bool orthographic = false;
+        float fieldOfView = 0.0f, orthographicSize = 0.0f;
+        glm::vec4 viewport{0.0f};
+        const CanvasScaler* scaler = nullptr;
+        bool scalerEnabled = false;
+        int scaleMode = 0, matchMode = 0;
+        float scalerFactor = 0.0f, match = 0.0f;
+        glm::vec2 referenceResolution{0.0f};
+        float scaleFactor = 0.0f, planeDistance = 0.0f;
+        const RectTransform* rect = nullptr;
+        std::uint32_t rectVersion = 0;
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+        glm::mat4 parentWorld{1.0f};
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs CurrentLayoutInputs(RectTransform& rt, Camera* camera, CanvasScaler* scaler) const;
+
     Canvas* ParentCanvas() const;
     RectTransform* Rect() const;
     CanvasScaler* Scaler() const;
@@ -87,6 +112,8 @@ private:
     mutable Ref<CanvasScaler> _scaler;
     mutable std::size_t _scalerSearchedIn = 0;  // component count at the last search; 0: never searched
     mutable Canvas* _parentCanvas = nullptr;
+    LayoutInputs _laidOutFrom;
+    bool _laidOut = false;
     mutable std::uint64_t _parentCanvasAt = 0;  // the runtime's structure version it was found at
 };
 

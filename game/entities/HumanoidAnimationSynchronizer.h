@@ -40,15 +40,24 @@ private:
             done = true;
         }
     };
+    struct Pair {
+        engine::Transform* from = nullptr;  // null once the bone is gone
+        engine::Transform* to = nullptr;
+        Copied copied;
+    };
 
     static std::vector<engine::Ref<engine::Transform>> CollectBones(engine::Transform& root);
+    // Brings the pairs' pointers in line with the bones still alive.
+    void RefreshPairs();
 
     engine::Ref<engine::Transform> _sourceRoot;
     engine::Ref<engine::Transform> _targetRoot;
     std::vector<engine::Ref<engine::Transform>> sourceBones;
     std::vector<engine::Ref<engine::Transform>> targetBones;
+    // The bones by plain pointers, good while no object died since they were taken (Object::Deaths).
+    std::vector<Pair> _pairs;
+    std::uint64_t _pairsCheckedAt = ~std::uint64_t{0};
     Copied _rootCopied;
-    std::vector<Copied> _bonesCopied;
     std::vector<std::size_t> _copiedNow;
 };
 
