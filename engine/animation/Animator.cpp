@@ -254,19 +254,20 @@ void Animator::Advance(float deltaTime) {
     EnsureBound();
     const float dt = deltaTime * _speed;
     const unsigned bindCount = _bindCount;
-    Ref<Animator> self(this);
+    // After an interruption: go on with the next layer, unless the animator is gone or bound anew.
+    auto stop = [&](Played played) { return played == Played::AnimatorGone || _bindCount != bindCount; };
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const int layer = static_cast<int>(i);
         LayerRun& run = _layers[i];
         if (run.current.state < 0) continue;
         const unsigned generation = run.generation;
         if (run.next.state >= 0) {
-            if (!AdvancePlayhead(layer, run.current, dt)) {
-                if (!self || _bindCount != bindCount) return;
+            if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
+                if (stop(p)) return;
                 continue;
             }
-            if (!AdvancePlayhead(layer, run.next, dt)) {
-                if (!self || _bindCount != bindCount) return;
+            if (const Played p = AdvancePlayhead(layer, run.next, dt); p != Played::Through) {
+                if (stop(p)) return;
                 continue;
             }
             run.fadeElapsed += std::abs(dt);
@@ -279,8 +280,8 @@ void Animator::Advance(float deltaTime) {
         }
         const float previous = run.current.time;
         const bool entered = run.current.entered;
-        if (!AdvancePlayhead(layer, run.current, dt)) {
-            if (!self || _bindCount != bindCount) return;  // an event replaced the controller
+        if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
+            if (stop(p)) return;  // an event replaced the controller, or took the animator away
             continue;
         }
         if (run.generation != generation) continue;
@@ -291,15 +292,15 @@ void Animator::Advance(float deltaTime) {
     }
 }
 
-bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
+Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
     const AnimatorState* s = StateDef(layer, p.state);
-    if (!s) return true;
+    if (!s) return Played::Through;
     const float from = p.time;
     const float to = from + deltaTime * StateRate(*s);
     const bool inclusive = p.entered;
     p.time = to;
     p.entered = false;
-    if (s->events.empty() || to < from || (to == from && !inclusive)) return true;
+    if (s->events.empty() || to < from || (to == from && !inclusive)) return Played::Through;
 
     // Events passed in (from, to] (or [from, to] on entry), in time order across loops.
     std::vector<std::pair<float, const AnimationEvent*>> due;
@@ -310,6 +311,7 @@ bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
             const float at = e.time + static_cast<float>(k);
             if ((at > from || (inclusive && at == from)) && at <= to) due.emplace_back(at, &e);
         }
+    if (due.empty()) return Played::Through;
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const unsigned generation = _layers[static_cast<std::size_t>(layer)].generation;
@@ -318,10 +320,11 @@ bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
     for (const auto& [at, e] : due) {
         FireEvent(*e);
         // A command may have played another state, or replaced the controller, or closed our scene.
-        if (!self || _bindCount != bindCount || _controller.Get() != _bound.Get()) return false;
-        if (_layers[static_cast<std::size_t>(layer)].generation != generation) return false;
+        if (!self) return Played::AnimatorGone;
+        if (_bindCount != bindCount || _controller.Get() != _bound.Get()) return Played::Interrupted;
+        if (_layers[static_cast<std::size_t>(layer)].generation != generation) return Played::Interrupted;
     }
-    return true;
+    return Played::Through;
 }
 
 void Animator::TryTransitions(int layer, float previous) {

@@ -112,8 +112,10 @@ private:
     Parameter* FindParameter(std::string_view name, AnimatorControllerParameterType type, const char* setter);
     const Parameter* FindParameter(std::string_view name) const;
 
-    // Moves a playhead; fires the events it passes. False when the layer's state was replaced meanwhile.
-    bool AdvancePlayhead(int layer, Playhead& p, float deltaTime);
+    // Moves a playhead; fires the events it passes. An event's command may replace the layer's state (or
+    // the controller), or destroy the animator.
+    enum class Played { Through, Interrupted, AnimatorGone };
+    Played AdvancePlayhead(int layer, Playhead& p, float deltaTime);
     void TryTransitions(int layer, float previous);
     static int ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source);
     int ConditionParameterIndex(const AnimatorCondition& c) const;  // -1: no such parameter

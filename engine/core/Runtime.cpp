@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -72,20 +73,26 @@ void Runtime::Step(float unscaledDelta) {
 }
 
 template <class Wants, class Call>
-void Runtime::Dispatch(std::vector<DispatchEntry>& list, Wants wants, Call call) {
+void Runtime::Dispatch(DispatchList& list, Wants wants, Call call) {
     // The list is only rebuilt between passes; an entry's life token says whether a scene closed from a
-    // callback freed its component mid-pass.
-    for (DispatchEntry& e : list) {
-        if (e.idle) continue;
-        Component* c = e.component;
-        if (!e.life->alive || !wants(*c) || c->IsDestroyPending()) continue;
-        if (!c->_enabled || !c->_gameObject->_activeInHierarchy) {
-            e.idle = true;  // until WakeDispatch
-            continue;
+    // callback freed its component mid-pass. A component woken by a callback runs later in the same pass
+    // when it comes after the current one, so each word of bits is read again after every call.
+    for (std::size_t w = 0; w < list.awake.size(); ++w) {
+        for (std::uint64_t bits = list.awake[w]; bits;) {
+            const int b = std::countr_zero(bits);
+            const std::size_t i = w * 64 + static_cast<std::size_t>(b);
+            const DispatchEntry& e = list.entries[i];
+            Component* c = e.component;
+            if (e.life->alive && wants(*c) && !c->IsDestroyPending()) {
+                if (!c->_enabled || !c->_gameObject->_activeInHierarchy) {
+                    list.SetAwake(i, false);  // until WakeDispatch
+                } else if (c->_started) {
+                    Guard([&] { call(*c); });
+                    if (e.life->alive && !wants(*c)) _dispatchDirty = true;
+                }
+            }
+            bits = b == 63 ? 0 : list.awake[w] & (~std::uint64_t{0} << (b + 1));
         }
-        if (!c->_started) continue;
-        Guard([&] { call(*c); });
-        if (e.life->alive && !wants(*c)) _dispatchDirty = true;
     }
 }
 
@@ -134,25 +141,26 @@ void Runtime::DispatchLateUpdate() {
 }
 
 void Runtime::WakeDispatch(Component& c) {
-    std::vector<DispatchEntry>* lists[] = {&_updateList, &_fixedList, &_lateList};
+    DispatchList* lists[] = {&_updateList, &_fixedList, &_lateList};
     for (int k = 0; k < 3; ++k) {
         const int slot = c._dispatchSlots[k];
-        auto& list = *lists[k];
-        if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() && list[static_cast<std::size_t>(slot)].component == &c)
-            list[static_cast<std::size_t>(slot)].idle = false;
+        DispatchList& list = *lists[k];
+        if (slot >= 0 && static_cast<std::size_t>(slot) < list.entries.size() &&
+            list.entries[static_cast<std::size_t>(slot)].component == &c)
+            list.SetAwake(static_cast<std::size_t>(slot), true);
     }
 }
 
 void Runtime::RebuildDispatch() {
     _dispatchDirty = false;
-    _updateList.clear();
-    _fixedList.clear();
-    _lateList.clear();
+    _updateList.Clear();
+    _fixedList.Clear();
+    _lateList.Clear();
     ForEachComponent([this](Component& c) {
-        auto add = [&c](std::vector<DispatchEntry>& list, bool wants) {
+        auto add = [&c](DispatchList& list, bool wants) {
             if (!wants) return -1;
-            list.push_back({&c, c.LifeToken()});
-            return static_cast<int>(list.size() - 1);
+            list.Add({&c, c.LifeToken()});
+            return static_cast<int>(list.entries.size() - 1);
         };
         c._dispatchSlots[0] = add(_updateList, c._wantsUpdate);
         c._dispatchSlots[1] = add(_fixedList, c._wantsFixedUpdate);

@@ -176,17 +176,34 @@ private:
     Scene* _activeScene = nullptr;
     Scene* _dontDestroyOnLoad = nullptr;
 
-    // An idle entry's component was found disabled or inactive and has not been enabled or activated since:
-    // the pass skips it without reading the component.
     struct DispatchEntry {
         Component* component;
         std::shared_ptr<detail::LifeToken> life;
-        bool idle = false;
+    };
+    // One pass's components in hierarchy order. An idle one was found disabled or inactive and has not been
+    // enabled or activated since: the pass skips it without reading the component. One bit per entry says
+    // it is awake, so a pass steps over idle ones 64 at a time.
+    struct DispatchList {
+        std::vector<DispatchEntry> entries;
+        std::vector<std::uint64_t> awake;
+        void Clear() {
+            entries.clear();
+            awake.clear();
+        }
+        void Add(DispatchEntry e) {
+            if (entries.size() % 64 == 0) awake.push_back(0);
+            awake.back() |= std::uint64_t{1} << (entries.size() % 64);
+            entries.push_back(std::move(e));
+        }
+        void SetAwake(std::size_t i, bool on) {
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            awake[i / 64] = on ? awake[i / 64] | bit : awake[i / 64] & ~bit;
+        }
     };
     // Runs one dispatch pass; `wants` is the component's flag for the pass, `call` the callback.
     template <class Wants, class Call>
-    void Dispatch(std::vector<DispatchEntry>& list, Wants wants, Call call);
-    std::vector<DispatchEntry> _updateList, _fixedList, _lateList;
+    void Dispatch(DispatchList& list, Wants wants, Call call);
+    DispatchList _updateList, _fixedList, _lateList;
     bool _dispatchDirty = true;
     std::uint64_t _structureVersion = 1;
     std::vector<Ref<Component>> _pendingStarts;
