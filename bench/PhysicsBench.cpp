@@ -100,7 +100,8 @@ void BM_PhysicsRaycastWalkingCrowd(benchmark::State& state) {
     }
     state.counters["hitRate"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PhysicsRaycastWalkingCrowd)->Arg(30)->Arg(100)->Arg(1000)->UseManualTime();
+// Fixed counts: the untimed walking would otherwise make the runs very long.
+BENCHMARK(BM_PhysicsRaycastWalkingCrowd)->Arg(30)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(20000);
 
 // Every hit along the ray, nearest first.
 void BM_PhysicsRaycastAllWalkingCrowd(benchmark::State& state) {
@@ -115,7 +116,7 @@ void BM_PhysicsRaycastAllWalkingCrowd(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(BM_PhysicsRaycastAllWalkingCrowd)->Arg(100)->UseManualTime();
+BENCHMARK(BM_PhysicsRaycastAllWalkingCrowd)->Arg(100)->UseManualTime()->Iterations(20000);
 
 // The runtime's step after the crowd walked (the world catching up with the moved colliders included),
 // and a cast: what a physics step of a level with a pick costs the physics world, beside the walking.
@@ -131,6 +132,6 @@ void BM_PhysicsStepWalkingCrowd(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(BM_PhysicsStepWalkingCrowd)->Arg(30)->Arg(1000)->UseManualTime();
+BENCHMARK(BM_PhysicsStepWalkingCrowd)->Arg(30)->Arg(1000)->UseManualTime()->Iterations(5000);
 
 }  // namespace

@@ -63,11 +63,12 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
 
 const glm::mat4& Transform::InverseWorld() const {
     const glm::mat4& world = LocalToWorldMatrix();
+    if (!_inverseWorld) _inverseWorld = std::make_unique<glm::mat4>();
     if (_inverseStale) {
-        _inverseWorld = glm::inverse(world);
+        *_inverseWorld = glm::inverse(world);
         _inverseStale = false;
     }
-    return _inverseWorld;
+    return *_inverseWorld;
 }
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -85,7 +86,8 @@ private:
     glm::vec3 _localScale{1};
     std::uint32_t _localVersion = 0;
     mutable glm::mat4 _world{1};
-    mutable glm::mat4 _inverseWorld{1};
+    // Made the first time something asks (a child placed by world position, mostly): most transforms never do.
+    mutable std::unique_ptr<glm::mat4> _inverseWorld;
     mutable bool _worldDirty = true;
     mutable bool _inverseStale = true;
 };
