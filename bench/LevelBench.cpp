@@ -1,75 +1,29 @@
-// The shipped game headless: one frame of the busiest level during play, the cold start to "Level_1", and
-// the peak memory of a run that plays a level.
+// The shipped game headless: one frame of the busiest level during play, the cold start to "Level_1" (in
+// this process, and a whole process from spawn to exit), and the peak memory of a process that plays a level.
+// The whole-process benchmarks run the child program alienhunt_bench_child (bench/child/): the game without
+// a window, so neither the benchmark library nor the window's libraries are in the measure.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "backends/headless/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/io/DataPath.h"
+#include "bench/GameRun.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/RegisterTypes.h"
-#include "game/RegisterTypes.h"
 #include "tests/game/fixtures/levels/GameSession.h"
-#include "toolkit/RegisterTypes.h"
-#include "vendors/RegisterTypes.h"
 
 extern char** environ;
 
 namespace {
 
+using benchgame::Run;
 using leveltest::GameSession;
-
-void RegisterGameTypes() {
-    static const bool registered = [] {
-        auto& registry = engine::TypeRegistry::Instance();
-        toolkit::RegisterTypes(registry);
-        vendors::RegisterTypes(registry);
-        framework::RegisterTypes(registry);
-        game::RegisterTypes(registry);
-        return true;
-    }();
-    (void)registered;
-}
-
-// A runtime on an empty data folder of its own, as a first start of the game sees it.
-class Run {
-public:
-    Run() {
-        RegisterGameTypes();
-        static int count = 0;
-        _data = std::filesystem::temp_directory_path() /
-                ("alienhunt-bench-" + std::to_string(getpid()) + "-" + std::to_string(++count));
-        std::filesystem::remove_all(_data);
-        engine::DataPath::Set(_data);
-        _runtime = std::make_unique<engine::Runtime>();
-        _runtime->GetLogger().SetEcho(false);
-        _backend.Attach(*_runtime);
-    }
-    ~Run() {
-        _backend.Detach(*_runtime);
-        _runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_data, ec);
-    }
-    engine::Runtime& Runtime() { return *_runtime; }
-
-private:
-    std::filesystem::path _data;
-    std::unique_ptr<engine::Runtime> _runtime;
-    engine::backend::HeadlessBackend _backend;
-};
 
 // "Level_10", twenty humanoids and five aliens, in play: everyone walks back and forth, and a finger held
 // on the screen circles so the scanner follows it and its indicator and trigger run every physics step.
@@ -119,40 +73,69 @@ void BM_ColdStartToLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Plays "Level_1" to its result screen. Run in a process of its own by BM_PeakMemoryPlayingALevel.
-void BM_PlayOneLevel(benchmark::State& state) {
-    for (auto _ : state) {
-        Run run;
-        GameSession game(run.Runtime());
-        if (!game.WaitForLevel("Level_1")) return state.SkipWithError("Level_1 did not load");
-        const std::string failure = game.Win();
-        if (!failure.empty()) return state.SkipWithError(failure.c_str());
+// A fresh child process in one of its modes, with TMPDIR set to `tmp` when given; its standard output goes
+// into `output`. False when it could not start or did not exit cleanly.
+bool RunChildProcess(const char* mode, std::string& output, const char* tmp = nullptr) {
+    std::string exe =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "alienhunt_bench_child").string();
+    std::string name = mode;
+    char* argv[] = {exe.data(), name.data(), nullptr};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (!tmp || std::string_view(*e).rfind("TMPDIR=", 0) != 0) env.emplace_back(*e);
+    if (tmp) env.push_back(std::string("TMPDIR=") + tmp);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return false;
     }
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-BENCHMARK(BM_PlayOneLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The peak resident memory of a fresh process that plays one level.
+// The peak resident memory of a fresh process that plays "Level_1" to its result screen, as the process
+// itself reads it ("VmHWM"): the rusage of a waited-for child would start from this process's own peak.
 void BM_PeakMemoryPlayingALevel(benchmark::State& state) {
     long peakKb = 0;
     for (auto _ : state) {
-        std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::string filter = "--benchmark_filter=^BM_PlayOneLevel/";
-        char* argv[] = {exe.data(), filter.data(), nullptr};
-        pid_t pid = 0;
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv, environ) != 0)
-            return state.SkipWithError("cannot start the child");
-        posix_spawn_file_actions_destroy(&quiet);
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the child failed");
-        peakKb = usage.ru_maxrss;
+        std::string output;
+        if (!RunChildProcess("play-level", output)) return state.SkipWithError("the child failed");
+        peakKb = std::atol(output.c_str());
     }
+    if (peakKb <= 0) return state.SkipWithError("the child reported no peak");
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_PeakMemoryPlayingALevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole life of the game's process up to its first screen: spawned, types registered, the game started
+// on an empty data folder and stepped as fast as it runs until "Level_1" is loaded with its menu up, then
+// shut down and exited. With the data folder on the disk (/0) the first start's durable writes wait for it;
+// in memory (/1, on /dev/shm) the measure is the process's own work.
+void BM_ProcessStartToMenu(benchmark::State& state) {
+    const char* tmp = state.range(0) ? "/dev/shm" : nullptr;
+    if (tmp && !std::filesystem::is_directory(tmp)) return state.SkipWithError("no /dev/shm");
+    for (auto _ : state) {
+        std::string output;
+        if (!RunChildProcess("menu", output, tmp)) return state.SkipWithError("the child failed");
+    }
+}
+BENCHMARK(BM_ProcessStartToMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
@@ -14,17 +17,44 @@ namespace {
 
 constexpr int kTweens = 1000;
 
-// A frame of a runtime holding `kTweens` objects; with `tweens`, each one's position is being tweened.
+// The same yoyo, eased motion as the tweens below, written as a script on each object: the frame a game
+// would have without the tween library, so the difference is what the library costs.
+class Bouncer final : public Behaviour {
+public:
+    glm::vec3 from{0.0f}, to{0.0f};
+
+protected:
+    void Update() override {
+        _elapsed += Time::DeltaTime();
+        const float loop = std::floor(_elapsed);
+        float t = _elapsed - loop;
+        if (static_cast<long long>(loop) % 2 == 1) t = 1.0f - t;
+        const float eased = tween::EvaluateEase(tween::Ease::InOutQuad, t);
+        GetTransform().SetLocalPosition(from + (to - from) * eased);
+    }
+
+private:
+    float _elapsed = 0.0f;
+};
+
+// A frame of a runtime holding `kTweens` objects, each moving back and forth along its own path: by a
+// position tween, or (without `tweens`) by a script of its own.
 void RunFrames(benchmark::State& state, bool tweens) {
     Runtime runtime;
     runtime.GetLogger().SetEcho(false);
     runtime.CreateScene("Tweens");
     for (int i = 0; i < kTweens; ++i) {
-        Transform& t = GameObject::Create(runtime, "Mover").GetTransform();
-        if (tweens)
-            tween::LocalPosition(t, {static_cast<float>(i), 5.0f, 0.0f}, 1.0f)
+        GameObject& o = GameObject::Create(runtime, "Mover");
+        Transform& t = o.GetTransform();
+        const glm::vec3 to(static_cast<float>(i), 5.0f, 0.0f);
+        if (tweens) {
+            tween::LocalPosition(t, to, 1.0f)
                 .WithLoops(-1, tween::LoopType::Yoyo)
                 .WithEase(tween::Ease::InOutQuad);
+        } else {
+            auto& bouncer = o.AddComponent<Bouncer>();
+            bouncer.to = to;
+        }
     }
     runtime.Step(1.0f / 60.0f);
     for (auto _ : state) runtime.Step(1.0f / 60.0f);
@@ -32,7 +62,7 @@ void RunFrames(benchmark::State& state, bool tweens) {
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 
-// The frame the target is measured on; the baseline below is the same frame without tweens.
+// The frame the target is measured on; the baseline below is the same motion without tweens.
 void BM_Tween1000PositionsFrame(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_Tween1000PositionsFrame);
 

@@ -39,8 +39,10 @@ void Animator::Bind() const {
     _bound = _controller;
     _layers.clear();
     _parameters.clear();
-    const AnimatorController* c = _controller.Get();
+    ++_parametersVersion;
+    AnimatorController* c = _controller.Get();
     if (!c) return;
+    c->ResolveIds();  // a controller built in code was never loaded
     for (const auto& p : c->Parameters())
         _parameters.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     for (const auto& layer : c->Layers()) {
@@ -197,7 +199,10 @@ Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorCont
     if (!_bound) return nullptr;
     for (auto& p : _parameters) {
         if (p.name != name) continue;
-        if (p.type == type) return &p;
+        if (p.type == type) {
+            ++_parametersVersion;  // the caller writes it
+            return &p;
+        }
         Debug::LogWarning(std::string("Animator.") + setter + ": parameter '" + std::string(name) + "' of '" +
                           GetGameObject().Name() + "' is of another type");
         return nullptr;
@@ -331,19 +336,20 @@ void Animator::AdvanceLayers(float deltaTime) {
     EnsureBound();
     const float dt = deltaTime * _speed;
     const unsigned bindCount = _bindCount;
-    Ref<Animator> self(this);
+    // After an interruption: go on with the next layer, unless the animator is gone or bound anew.
+    auto stop = [&](Played played) { return played == Played::AnimatorGone || _bindCount != bindCount; };
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const int layer = static_cast<int>(i);
         LayerRun& run = _layers[i];
         if (run.current.state < 0) continue;
         const unsigned generation = run.generation;
         if (run.next.state >= 0) {
-            if (!AdvancePlayhead(layer, run.current, dt)) {
-                if (!self || _bindCount != bindCount) return;
+            if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
+                if (stop(p)) return;
                 continue;
             }
-            if (!AdvancePlayhead(layer, run.next, dt)) {
-                if (!self || _bindCount != bindCount) return;
+            if (const Played p = AdvancePlayhead(layer, run.next, dt); p != Played::Through) {
+                if (stop(p)) return;
                 continue;
             }
             run.fadeElapsed += std::abs(dt);
@@ -356,8 +362,8 @@ void Animator::AdvanceLayers(float deltaTime) {
         }
         const float previous = run.current.time;
         const bool entered = run.current.entered;
-        if (!AdvancePlayhead(layer, run.current, dt)) {
-            if (!self || _bindCount != bindCount) return;  // an event replaced the controller
+        if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
+            if (stop(p)) return;  // an event replaced the controller, or took the animator away
             continue;
         }
         if (run.generation != generation) continue;
@@ -368,15 +374,15 @@ void Animator::AdvanceLayers(float deltaTime) {
     }
 }
 
-bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
+Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
     const AnimatorState* s = StateDef(layer, p.state);
-    if (!s) return true;
+    if (!s) return Played::Through;
     const float from = p.time;
     const float to = from + deltaTime * StateRate(*s);
     const bool inclusive = p.entered;
     p.time = to;
     p.entered = false;
-    if (s->events.empty() || to < from || (to == from && !inclusive)) return true;
+    if (s->events.empty() || to < from || (to == from && !inclusive)) return Played::Through;
 
     // Events passed in (from, to] (or [from, to] on entry), in time order across loops.
     std::vector<std::pair<float, const AnimationEvent*>> due;
@@ -387,6 +393,7 @@ bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
             const float at = e.time + static_cast<float>(k);
             if ((at > from || (inclusive && at == from)) && at <= to) due.emplace_back(at, &e);
         }
+    if (due.empty()) return Played::Through;
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const unsigned generation = _layers[static_cast<std::size_t>(layer)].generation;
@@ -395,10 +402,11 @@ bool Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
     for (const auto& [at, e] : due) {
         FireEvent(*e);
         // A command may have played another state, or replaced the controller, or closed our scene.
-        if (!self || _bindCount != bindCount || _controller.Get() != _bound.Get()) return false;
-        if (_layers[static_cast<std::size_t>(layer)].generation != generation) return false;
+        if (!self) return Played::AnimatorGone;
+        if (_bindCount != bindCount || _controller.Get() != _bound.Get()) return Played::Interrupted;
+        if (_layers[static_cast<std::size_t>(layer)].generation != generation) return Played::Interrupted;
     }
-    return true;
+    return Played::Through;
 }
 
 void Animator::TryTransitions(int layer, float previous) {
@@ -415,11 +423,15 @@ void Animator::TryTransitions(int layer, float previous) {
         const bool passed = at > previous || (run.current.entered && at == previous);
         return passed && at <= now;
     };
+    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
+                           run.triedTransitions == def->transitions.size();
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : def->transitions) {
-            const bool any = t.from == AnimatorTransition::AnyState;
-            if (pass == 0 ? !any : (any || t.from != current->name)) continue;
-            const int to = def->StateIndex(t.to);
+            if (untouched && !t.hasExitTime) continue;
+            const int from = t.fromState != kUnresolvedId ? t.fromState : ResolveState(*def, t.from, true);
+            const bool any = from == AnimatorTransition::kAnyStateIndex;
+            if (pass == 0 ? !any : (any || from != run.current.state)) continue;
+            const int to = t.toState != kUnresolvedId ? t.toState : ResolveState(*def, t.to, false);
             if (to < 0) continue;
             if (any && to == run.current.state && !t.canTransitionToSelf) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
@@ -430,12 +442,33 @@ void Animator::TryTransitions(int layer, float previous) {
             return;
         }
     }
+    run.triedParameters = _parametersVersion;
+    run.triedGeneration = run.generation;
+    run.triedTransitions = def->transitions.size();
+}
+
+int Animator::ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source) {
+    if (source && name == AnimatorTransition::AnyState) return AnimatorTransition::kAnyStateIndex;
+    const int i = layer.StateIndex(name);
+    return i >= 0 ? i : AnimatorTransition::kMissingState;
+}
+
+int Animator::ConditionParameterIndex(const AnimatorCondition& c) const {
+    const auto byName = [&] {
+        for (std::size_t i = 0; i < _parameters.size(); ++i)
+            if (_parameters[i].name == c.parameter) return static_cast<int>(i);
+        return -1;
+    };
+    const int i = c.parameterIndex;
+    if (i == kUnresolvedId) return byName();  // a transition added after the controller was bound
+    return i >= 0 && static_cast<std::size_t>(i) < _parameters.size() ? i : -1;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
-        const Parameter* p = FindParameter(c.parameter);
-        if (!p) return false;
+        const int index = ConditionParameterIndex(c);
+        if (index < 0) return false;
+        const Parameter* p = &_parameters[static_cast<std::size_t>(index)];
         const float value = p->type == AnimatorControllerParameterType::Float ? p->f
                             : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
                                                                               : (p->b ? 1.0f : 0.0f);
@@ -454,9 +487,13 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions)
-        for (auto& p : _parameters)
-            if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+    for (const AnimatorCondition& c : t.conditions) {
+        const int index = ConditionParameterIndex(c);
+        if (index < 0) continue;
+        Parameter& p = _parameters[static_cast<std::size_t>(index)];
+        if (p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+    }
+    ++_parametersVersion;
 }
 
 void Animator::FireEvent(const AnimationEvent& e) {

@@ -102,6 +102,11 @@ private:
         float fadeElapsed = 0.0f;
         float fadeDuration = 0.0f;
         unsigned generation = 0;  // bumped whenever the state is replaced
+        // The parameters' version and the generation when every transition was last tried and none fired:
+        // until either changes, transitions without an exit time cannot fire.
+        unsigned triedParameters = 0;
+        unsigned triedGeneration = ~0u;
+        std::size_t triedTransitions = 0;
     };
 
     // One animated property of one transform, with its value at bind time.
@@ -128,9 +133,13 @@ private:
     Parameter* FindParameter(std::string_view name, AnimatorControllerParameterType type, const char* setter);
     const Parameter* FindParameter(std::string_view name) const;
 
-    // Moves a playhead; fires the events it passes. False when the layer's state was replaced meanwhile.
-    bool AdvancePlayhead(int layer, Playhead& p, float deltaTime);
+    // Moves a playhead; fires the events it passes. An event's command may replace the layer's state (or
+    // the controller), or destroy the animator.
+    enum class Played { Through, Interrupted, AnimatorGone };
+    Played AdvancePlayhead(int layer, Playhead& p, float deltaTime);
     void TryTransitions(int layer, float previous);
+    static int ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source);
+    int ConditionParameterIndex(const AnimatorCondition& c) const;  // -1: no such parameter
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     void StartState(int layer, int state, float normalizedTime, float fadeDuration);
@@ -148,6 +157,7 @@ private:
     mutable std::vector<Parameter> _parameters;
     mutable std::vector<Channel> _channels;
     mutable std::vector<std::vector<std::vector<BoundTrack>>> _stateTracks;  // [layer][state]
+    mutable unsigned _parametersVersion = 0;  // bumped by every write of a parameter
 };
 
 }  // namespace engine

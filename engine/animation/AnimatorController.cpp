@@ -108,6 +108,25 @@ void AnimatorController::OnLoaded() {
             return false;
         });
     }
+    ResolveIds();
+}
+
+void AnimatorController::ResolveIds() {
+    auto parameterIndex = [&](std::string_view name) {
+        for (std::size_t i = 0; i < _parameters.size(); ++i)
+            if (_parameters[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    for (auto& layer : _layers)
+        for (auto& t : layer.transitions) {
+            auto state = [&](const std::string& name) {
+                const int i = layer.StateIndex(name);
+                return i >= 0 ? i : AnimatorTransition::kMissingState;
+            };
+            t.fromState = t.from == AnimatorTransition::AnyState ? AnimatorTransition::kAnyStateIndex : state(t.from);
+            t.toState = state(t.to);
+            for (auto& c : t.conditions) c.parameterIndex = parameterIndex(c.parameter);
+        }
 }
 
 }  // namespace engine

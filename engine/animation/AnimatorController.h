@@ -57,10 +57,15 @@ struct AnimatorState {
     static void Describe(TypeBuilder<AnimatorState>& b);
 };
 
+// Names are the authored form; the indices beside them are resolved from the names when the controller loads
+// (or an animator binds it), so that a frame compares numbers.
+inline constexpr int kUnresolvedId = -2;
+
 struct AnimatorCondition {
     std::string parameter;
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0.0f;
+    int parameterIndex = kUnresolvedId;  // into the controller's parameters
     static void Describe(TypeBuilder<AnimatorCondition>& b);
 };
 
@@ -75,6 +80,10 @@ struct AnimatorTransition {
     float duration = 0.0f;   // seconds of cross-fade
     float offset = 0.0f;     // normalized time the destination starts at
     bool canTransitionToSelf = false;  // for "Any State" transitions
+    static constexpr int kAnyStateIndex = -1;
+    static constexpr int kMissingState = -3;  // names no state of the layer
+    int fromState = kUnresolvedId;  // index into the layer's states, kAnyStateIndex or kMissingState
+    int toState = kUnresolvedId;
     static void Describe(TypeBuilder<AnimatorTransition>& b);
 };
 
@@ -101,6 +110,8 @@ public:
 
     // Checks names: transitions naming unknown states or parameters are logged and dropped.
     void OnLoaded() override;
+    // Resolves the state and parameter names of the transitions to indices (an unknown parameter to -1).
+    void ResolveIds();
 
     static void Describe(TypeBuilder<AnimatorController>& b) {
         b.Name("engine::AnimatorController")

@@ -12,10 +12,17 @@ Runtime& Component::GetRuntime() const { return _gameObject->GetRuntime(); }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
 
+void Component::ListenForWorldPose(bool listen) {
+    if (_listensForPose == listen) return;
+    _listensForPose = listen;
+    _gameObject->_poseListeners += listen ? 1 : -1;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     Runtime& rt = GetRuntime();
+    if (enabled) rt.WakeDispatch(*this);
     if (rt.InBatch() && !_awoken) return;  // the batch's end runs the lifecycle
     if (enabled)
         rt.EnableComponent(*this);

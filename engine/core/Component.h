@@ -57,6 +57,11 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // While listening, OnWorldPoseChanged runs when the transform (or one above it) moves for the first time
+    // after the listener last read the transform's world matrix. It runs inside the move: only take note.
+    void ListenForWorldPose(bool listen);
+    virtual void OnWorldPoseChanged() {}
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -70,6 +75,8 @@ private:
     bool _wantsUpdate = true;  // cleared by the base implementations: nothing to dispatch
     bool _wantsFixedUpdate = true;
     bool _wantsLateUpdate = true;
+    bool _listensForPose = false;
+    int _dispatchSlots[3] = {-1, -1, -1};  // its entries in the runtime's Update, FixedUpdate, LateUpdate lists
 };
 
 class Behaviour : public Component {

@@ -85,7 +85,14 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     _transform->MarkDead();
     _transform = transform.get();
     _components[0] = std::move(transform);
+    // The new transform starts stale, so its first move would not be heard: tell the listeners now.
+    if (_poseListeners > 0) NotifyWorldPoseChanged();
     for (auto& child : _children) child->GetTransform().MarkWorldDirty();
+}
+
+void GameObject::NotifyWorldPoseChanged() {
+    for (auto& c : _components)
+        if (c->_listensForPose) c->OnWorldPoseChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -102,7 +109,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool was = _activeInHierarchy;
     _activeInHierarchy = parentActive && _activeSelf;
+    if (_activeInHierarchy && !was)
+        for (auto& c : _components) _runtime->WakeDispatch(*c);
     for (auto& child : _children) child->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 

@@ -116,6 +116,7 @@ public:
 private:
     friend class Runtime;
     friend class Transform;
+    friend class Component;
     friend class Scene;
     friend void DontDestroyOnLoad(GameObject& object);
     GameObject(Runtime& runtime, std::string name);
@@ -125,6 +126,7 @@ private:
     void SetParentObject(GameObject* parent, bool worldPositionStays);
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
+    void NotifyWorldPoseChanged();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -142,6 +144,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::string _tag = "Untagged";
     int _layer = 0;
+    int _poseListeners = 0;  // components listening for world pose changes
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _batchNoted = false;

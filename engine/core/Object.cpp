@@ -8,6 +8,6 @@ int g_nextInstanceId = 0;
 
 Object::Object() : _life(std::make_shared<detail::LifeToken>()), _instanceId(++g_nextInstanceId) {}
 
-Object::~Object() { _life->alive = false; }
+Object::~Object() { MarkDead(); }
 
 }  // namespace engine

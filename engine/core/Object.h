@@ -1,6 +1,7 @@
 // Object.h — the base of everything the engine can destroy, and Ref<T>, the weak handle to it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,14 +40,22 @@ public:
 
     const std::shared_ptr<detail::LifeToken>& LifeToken() const { return _life; }
 
+    // Counts every object that has gone, in any runtime: while it stands still, no Ref has turned null, so
+    // a caller that checked its Refs at one count need not check them again.
+    static std::uint64_t Deaths() { return s_deaths; }
+
 protected:
-    void MarkDead() { _life->alive = false; }
+    void MarkDead() {
+        if (_life->alive) ++s_deaths;
+        _life->alive = false;
+    }
     std::string _name;
 
 private:
     friend class Runtime;
     friend class GameObject;
     friend class Component;
+    static inline std::uint64_t s_deaths = 0;
     std::shared_ptr<detail::LifeToken> _life;
     int _instanceId;
     bool _destroyPending = false;

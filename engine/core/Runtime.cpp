@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +76,30 @@ void Runtime::Step(float unscaledDelta) {
     RunHooks(FramePhase::FrameEnd);
 }
 
+template <class Wants, class Call>
+void Runtime::Dispatch(DispatchList& list, Wants wants, Call call) {
+    // The list is only rebuilt between passes; an entry's life token says whether a scene closed from a
+    // callback freed its component mid-pass. A component woken by a callback runs later in the same pass
+    // when it comes after the current one, so each word of bits is read again after every call.
+    for (std::size_t w = 0; w < list.awake.size(); ++w) {
+        for (std::uint64_t bits = list.awake[w]; bits;) {
+            const int b = std::countr_zero(bits);
+            const std::size_t i = w * 64 + static_cast<std::size_t>(b);
+            const DispatchEntry& e = list.entries[i];
+            Component* c = e.component;
+            if (e.life->alive && wants(*c) && !c->IsDestroyPending()) {
+                if (!c->_enabled || !c->_gameObject->_activeInHierarchy) {
+                    list.SetAwake(i, false);  // until WakeDispatch
+                } else if (c->_started) {
+                    Guard([&] { call(*c); });
+                    if (e.life->alive && !wants(*c)) _dispatchDirty = true;
+                }
+            }
+            bits = b == 63 ? 0 : list.awake[w] & (~std::uint64_t{0} << (b + 1));
+        }
+    }
+}
+
 void Runtime::FixedSteps() {
     const float frameDelta = _time.deltaTime;
     // A little slack so that a frame of exactly n fixed deltas runs n steps despite rounding.
@@ -84,13 +109,8 @@ void Runtime::FixedSteps() {
         _time.deltaTime = _time.fixedDeltaTime;
         RunStarts();
         if (_dispatchDirty) RebuildDispatch();
-        for (auto& [c, life] : _fixedList) {
-            if (!life->alive || !c->_wantsFixedUpdate || !c->_started || !c->_enabled || c->IsDestroyPending() ||
-                !c->_gameObject->_activeInHierarchy)
-                continue;
-            Guard([c] { c->FixedUpdate(); });
-            if (life->alive && !c->_wantsFixedUpdate) _dispatchDirty = true;
-        }
+        Dispatch(
+            _fixedList, [](const Component& c) { return c._wantsFixedUpdate; }, [](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
     }
     _time.inFixedStep = false;
@@ -115,37 +135,40 @@ void Runtime::RunStarts() {
 
 void Runtime::DispatchUpdate() {
     if (_dispatchDirty) RebuildDispatch();
-    // The list is only rebuilt between passes; an entry's life token says whether a scene closed from an
-    // Update freed its component mid-pass.
-    for (auto& [c, life] : _updateList) {
-        if (!life->alive || !c->_wantsUpdate || !c->_started || !c->_enabled || c->IsDestroyPending() ||
-            !c->_gameObject->_activeInHierarchy)
-            continue;
-        Guard([c] { c->Update(); });
-        if (life->alive && !c->_wantsUpdate) _dispatchDirty = true;
-    }
+    Dispatch(_updateList, [](const Component& c) { return c._wantsUpdate; }, [](Component& c) { c.Update(); });
 }
 
 void Runtime::DispatchLateUpdate() {
     if (_dispatchDirty) RebuildDispatch();
-    for (auto& [c, life] : _lateList) {
-        if (!life->alive || !c->_wantsLateUpdate || !c->_started || !c->_enabled || c->IsDestroyPending() ||
-            !c->_gameObject->_activeInHierarchy)
-            continue;
-        Guard([c] { c->LateUpdate(); });
-        if (life->alive && !c->_wantsLateUpdate) _dispatchDirty = true;
+    Dispatch(
+        _lateList, [](const Component& c) { return c._wantsLateUpdate; }, [](Component& c) { c.LateUpdate(); });
+}
+
+void Runtime::WakeDispatch(Component& c) {
+    DispatchList* lists[] = {&_updateList, &_fixedList, &_lateList};
+    for (int k = 0; k < 3; ++k) {
+        const int slot = c._dispatchSlots[k];
+        DispatchList& list = *lists[k];
+        if (slot >= 0 && static_cast<std::size_t>(slot) < list.entries.size() &&
+            list.entries[static_cast<std::size_t>(slot)].component == &c)
+            list.SetAwake(static_cast<std::size_t>(slot), true);
     }
 }
 
 void Runtime::RebuildDispatch() {
     _dispatchDirty = false;
-    _updateList.clear();
-    _fixedList.clear();
-    _lateList.clear();
+    _updateList.Clear();
+    _fixedList.Clear();
+    _lateList.Clear();
     ForEachComponent([this](Component& c) {
-        if (c._wantsUpdate) _updateList.push_back({&c, c.LifeToken()});
-        if (c._wantsFixedUpdate) _fixedList.push_back({&c, c.LifeToken()});
-        if (c._wantsLateUpdate) _lateList.push_back({&c, c.LifeToken()});
+        auto add = [&c](DispatchList& list, bool wants) {
+            if (!wants) return -1;
+            list.Add({&c, c.LifeToken()});
+            return static_cast<int>(list.entries.size() - 1);
+        };
+        c._dispatchSlots[0] = add(_updateList, c._wantsUpdate);
+        c._dispatchSlots[1] = add(_fixedList, c._wantsFixedUpdate);
+        c._dispatchSlots[2] = add(_lateList, c._wantsLateUpdate);
     });
 }
 
@@ -189,6 +212,7 @@ void Runtime::QueueDestroy(Object& object, float delay) {
 
 void Runtime::MarkDestroyPending(Object& object) {
     object._destroyPending = true;
+    ++_structureVersion;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         for (auto& c : go->_components) c->_destroyPending = true;
         for (auto& child : go->_children) MarkDestroyPending(*child);
@@ -245,7 +269,7 @@ void Runtime::DestroyNow(GameObject& object) {
     if (object.IsDestroyed()) return;
     object._destroyPending = true;
     DestroyTree(object);
-    _dispatchDirty = true;
+    MarkDispatchDirty();
     // Release ownership last: destructors see a dead tree.
     std::unique_ptr<GameObject> owned;
     if (object._parent) {
@@ -275,7 +299,8 @@ void Runtime::DestroyComponentNow(Component& component) {
         Guard([&] { component.OnDestroy(); });
     }
     component.MarkDead();
-    _dispatchDirty = true;
+    MarkDispatchDirty();
+    component.ListenForWorldPose(false);
     auto& list = component._gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
     if (it != list.end()) {
@@ -379,7 +404,7 @@ Scene& Runtime::CreateScene(std::string name, int buildIndex) {
     _scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
     Scene& scene = *_scenes.back();
     if (!_activeScene) _activeScene = &scene;
-    _dispatchDirty = true;
+    MarkDispatchDirty();
     return scene;
 }
 
@@ -402,7 +427,7 @@ void Runtime::CloseScene(Scene& scene) {
                 break;
             }
     }
-    _dispatchDirty = true;
+    MarkDispatchDirty();
 }
 
 bool Runtime::SetActiveScene(Scene& scene) {

@@ -17,6 +17,7 @@
 // in their order on the object. A callback that throws is logged and the frame goes on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -143,7 +144,15 @@ public:
     void QueueDestroy(Object& object, float delay);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
-    void MarkDispatchDirty() { _dispatchDirty = true; }
+    void MarkDispatchDirty() {
+        _dispatchDirty = true;
+        ++_structureVersion;
+    }
+    // Changes whenever an object or component comes, goes, is marked for destruction or moves in the
+    // hierarchy: a lookup of components up or down the tree stays good while it stands still.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    // The component was enabled or its object activated: its dispatch entries are no longer idle.
+    void WakeDispatch(Component& component);
     void ActivateTree(GameObject& root);
     void DeactivateTree(GameObject& root);
     void AwakeComponent(Component& component);
@@ -180,8 +189,32 @@ private:
         Component* component;
         std::shared_ptr<detail::LifeToken> life;
     };
-    std::vector<DispatchEntry> _updateList, _fixedList, _lateList;
+    // One pass's components in hierarchy order. An idle one was found disabled or inactive and has not been
+    // enabled or activated since: the pass skips it without reading the component. One bit per entry says
+    // it is awake, so a pass steps over idle ones 64 at a time.
+    struct DispatchList {
+        std::vector<DispatchEntry> entries;
+        std::vector<std::uint64_t> awake;
+        void Clear() {
+            entries.clear();
+            awake.clear();
+        }
+        void Add(DispatchEntry e) {
+            if (entries.size() % 64 == 0) awake.push_back(0);
+            awake.back() |= std::uint64_t{1} << (entries.size() % 64);
+            entries.push_back(std::move(e));
+        }
+        void SetAwake(std::size_t i, bool on) {
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            awake[i / 64] = on ? awake[i / 64] | bit : awake[i / 64] & ~bit;
+        }
+    };
+    // Runs one dispatch pass; `wants` is the component's flag for the pass, `call` the callback.
+    template <class Wants, class Call>
+    void Dispatch(DispatchList& list, Wants wants, Call call);
+    DispatchList _updateList, _fixedList, _lateList;
     bool _dispatchDirty = true;
+    std::uint64_t _structureVersion = 1;
     std::vector<Ref<Component>> _pendingStarts;
 
     struct PendingDestroy {

@@ -18,27 +18,34 @@ void Transform::CopyPoseFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    ++_localVersion;
 }
 
 void Transform::MarkWorldDirty() {
     // A stale transform has only stale descendants: computing a child's matrix refreshes its parents first.
+    // Listeners hear of the first change after each time they read the matrix (which makes it clean again).
     if (_worldDirty) return;
     _worldDirty = true;
-    for (auto& child : GetGameObject().Children()) child->GetTransform().MarkWorldDirty();
+    GameObject& object = GetGameObject();
+    if (object._poseListeners > 0) object.NotifyWorldPoseChanged();
+    for (auto& child : object.Children()) child->GetTransform().MarkWorldDirty();
 }
 
 void Transform::SetLocalPosition(glm::vec3 p) {
     _localPosition = p;
+    ++_localVersion;
     MarkWorldDirty();
 }
 void Transform::SetLocalRotation(glm::quat q) {
     _localRotation = glm::normalize(q);
+    ++_localVersion;
     MarkWorldDirty();
 }
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 void Transform::SetLocalScale(glm::vec3 s) {
     _localScale = s;
+    ++_localVersion;
     MarkWorldDirty();
 }
 
@@ -49,15 +56,26 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
         Transform* parent = Parent();
         _world = parent ? parent->LocalToWorldMatrix() * local : local;
         _worldDirty = false;
+        _inverseStale = true;
     }
     return _world;
+}
+
+const glm::mat4& Transform::InverseWorld() const {
+    const glm::mat4& world = LocalToWorldMatrix();
+    if (!_inverseWorld) _inverseWorld = std::make_unique<glm::mat4>();
+    if (_inverseStale) {
+        *_inverseWorld = glm::inverse(world);
+        _inverseStale = false;
+    }
+    return *_inverseWorld;
 }
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(glm::vec3 p) {
     Transform* parent = Parent();
-    SetLocalPosition(parent ? glm::vec3(glm::inverse(parent->LocalToWorldMatrix()) * glm::vec4(p, 1)) : p);
+    SetLocalPosition(parent ? glm::vec3(parent->InverseWorld() * glm::vec4(p, 1)) : p);
 }
 
 glm::quat Transform::Rotation() const {
@@ -84,7 +102,7 @@ glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1)); }
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(p, 1));
+    return glm::vec3(InverseWorld() * glm::vec4(p, 1));
 }
 glm::vec3 Transform::TransformDirection(glm::vec3 d) const { return Rotation() * d; }
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 d) const { return glm::inverse(Rotation()) * d; }

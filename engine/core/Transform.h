@@ -1,8 +1,12 @@
 // Transform.h — position, rotation and scale of a GameObject, relative to its parent.
 //
 // The hierarchy itself (parent, children and their order) belongs to the GameObjects; the transform gives
-// the usual views of it. World matrices are cached and recomputed only after a change above them.
+// the usual views of it. World matrices are cached and recomputed only after a change above them; the local
+// version tells a copy of the local pose whether it is still current.
 #pragma once
+
+#include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,6 +27,8 @@ public:
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(glm::vec3 s);
+    // Changes whenever the local position, rotation or scale is set (to any value).
+    std::uint32_t LocalVersion() const { return _localVersion; }
 
     glm::vec3 Position() const;
     void SetPosition(glm::vec3 p);
@@ -33,7 +39,7 @@ public:
     glm::vec3 LossyScale() const;
 
     const glm::mat4& LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::mat4 WorldToLocalMatrix() const { return InverseWorld(); }
 
     glm::vec3 Forward() const;  // +z
     glm::vec3 Right() const;    // +x
@@ -62,7 +68,8 @@ public:
     Transform& Root();
     bool IsChildOf(const Transform& ancestor) const;
 
-    // Called when this transform's world pose changed; marks the cached matrices below it stale.
+    // Called when this transform's world pose changed; marks the cached matrices below it stale and tells
+    // the components that listen for it (see Component::ListenForWorldPose).
     void MarkWorldDirty();
 
 protected:
@@ -70,12 +77,19 @@ protected:
     void CopyPoseFrom(const Transform& other);
 
 private:
+    // The inverse of the world matrix, kept until the matrix is next recomputed.
+    const glm::mat4& InverseWorld() const;
+
     friend class GameObject;
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
+    std::uint32_t _localVersion = 0;
     mutable glm::mat4 _world{1};
+    // Made the first time something asks (a child placed by world position, mostly): most transforms never do.
+    mutable std::unique_ptr<glm::mat4> _inverseWorld;
     mutable bool _worldDirty = true;
+    mutable bool _inverseStale = true;
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@ Collider::~Collider() {
 
 void Collider::OnEnable() {
     AdoptParts();
-    if (!_compound) GetRuntime().GetModule<PhysicsWorld>().Add(*this);
+    if (_compound) return;  // a part is cast through its compound
+    ListenForWorldPose(true);
+    GetRuntime().GetModule<PhysicsWorld>().Add(*this);
 }
 
 void Collider::SetParts(std::vector<Ref<Collider>> parts) {
@@ -46,10 +48,20 @@ std::optional<RayHit> Collider::CastParts(const Ray& ray, float maxDistance) con
 }
 
 void Collider::OnDisable() {
+    ListenForWorldPose(false);
     if (_world) _world->Remove(*this);
 }
 
+void Collider::OnWorldPoseChanged() { MarkShapeDirty(); }
+
+void Collider::MarkShapeDirty() {
+    _shapeDirty = true;
+    if (_world) _world->NoteMoved(*this);
+}
+
 void Collider::EnsureWorldShape() const {
+    // Registered, the collider hears of every move after it last read the matrix; unregistered, it looks.
+    if (!_shapeDirty && _world) return;
     const glm::mat4& m = GetTransform().LocalToWorldMatrix();
     if (!_shapeDirty && m == _cachedMatrix) return;
     _cachedMatrix = m;

@@ -1,11 +1,13 @@
 // Collider.h — the base of the primitive colliders: a shape in the object's space that ray casts can hit.
 //
 // A collider is known to its runtime's PhysicsWorld while it is enabled on an active object. Its world
-// shape is derived from the transform's world matrix and cached until the matrix or the shape changes.
+// shape is derived from the transform's world matrix and cached until the transform moves or the shape
+// changes: while registered the collider hears of moves (and tells the world), otherwise it compares matrices.
 //
 // A collider may be a compound: its `_parts` (colliders on objects below it, such as the bones of a body)
 // give its shape, and its own shape only bounds theirs. A ray then hits the compound where it meets a part
-// on an active object, and reports the compound; the parts are never hit on their own.
+// on an active object, and reports the compound; the parts are never hit on their own (nor are they in the
+// world's tree).
 #pragma once
 
 #include <optional>
@@ -52,13 +54,14 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnWorldPoseChanged() override;
 
     // The world shape for this matrix; also sets the bounding sphere.
     virtual void RefreshWorldShape(const glm::mat4& localToWorld) const = 0;
     virtual std::optional<RayHit> CastWorldShape(const Ray& ray, float maxDistance) const = 0;
     virtual Bounds WorldBounds() const = 0;
 
-    void MarkShapeDirty() { _shapeDirty = true; }
+    void MarkShapeDirty();
     void EnsureWorldShape() const;
 
     bool _isTrigger = false;
@@ -77,6 +80,9 @@ private:
     PhysicsWorld* _world = nullptr;  // set while registered
     const Collider* _compound = nullptr;  // set on a part
     std::size_t _worldIndex = 0;
+    // The world's bookkeeping: queued until the world catches up with a move; the tree leaf holding it.
+    bool _movedQueued = false;
+    int _leaf = -1;
 };
 
 }  // namespace engine

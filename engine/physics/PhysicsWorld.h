@@ -2,10 +2,16 @@
 //
 // Exact casts against every enabled collider on an active object whose layer is in the mask. Like the usual
 // engine, a collider that contains the ray's origin is not hit (a camera inside a trigger volume still
-// sees past it).
+// sees past it). Of colliders hit at the same distance, the one registered first wins.
+//
+// The broad phase is a bounding volume hierarchy over the colliders' bounding spheres: a ray visits only
+// the boxes it passes through, nearest first, and the exact cast decides each collider it reaches. Colliders
+// tell the world when they move; the world refits the boxes of those before a query that finds some waiting,
+// so a cast always sees where everything is now, and, while queries come in, once per physics step.
 #pragma once
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -39,18 +45,55 @@ public:
 
     const std::vector<Collider*>& Colliders() const { return _colliders; }
 
+    // Brings the broad phase up to date with every collider that moved (done each physics step and before
+    // each query).
+    void SyncColliders() const;
+
 private:
     friend class Collider;
+    struct Node {
+        glm::vec3 lo{0.0f}, hi{0.0f};
+        int parent = -1;
+        int first = 0;  // a leaf's first item, or an inner node's first child (the second follows it)
+        int count = 0;  // items of a leaf; 0 for an inner node
+    };
+    struct Candidate {
+        Collider* collider;
+        RayHit hit;
+    };
+
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void NoteMoved(Collider& collider);
     bool Accepts(const Collider& c, int layerMask, bool hitTriggers) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const {
         return triggers == QueryTriggerInteraction::UseGlobal ? _queriesHitTriggers
                                                               : triggers == QueryTriggerInteraction::Collide;
     }
 
+    void Rebuild() const;
+    int BuildNode(int parent, int begin, int end) const;
+    void FitLeaf(int node) const;
+    void FitInner(int node) const;
+    float TreeCost() const;
+    // Calls visit(collider, limit) for every collider whose box the ray meets within the limit, nearer boxes
+    // first; visit returns the new limit (the nearest hit so far, for a nearest-hit query).
+    template <class Visit>
+    void Traverse(const Ray& ray, float maxDistance, Visit&& visit) const;
+
+    Runtime& _runtime;
+    int _hook = 0;
     std::vector<Collider*> _colliders;  // registered from OnEnable, removed in OnDisable
     bool _queriesHitTriggers = true;
+
+    mutable std::vector<Collider*> _moved;  // moved since the last sync
+    mutable std::vector<Node> _nodes;       // children after their parent; node 0 is the root
+    mutable std::vector<Collider*> _items;  // the leaves' colliders
+    mutable std::vector<Collider*> _unbounded;  // shapes with no finite bounding sphere: always cast
+    mutable bool _treeDirty = true;
+    mutable bool _queried = false;  // since the last physics step
+    mutable float _builtCost = 0.0f;
+    mutable std::vector<std::pair<int, float>> _stack;  // a traversal's nodes to visit, with their entry
 };
 
 }  // namespace engine

@@ -1,8 +1,50 @@
 #include "engine/render/Material.h"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
+
+// Property names and their ids, for the whole process.
+struct PropertyNames {
+    std::mutex mutex;
+    std::vector<std::string> names;
+    std::unordered_map<std::string, int> ids;
+};
+PropertyNames& Names() {
+    static PropertyNames names;
+    return names;
+}
+const std::string& NameOf(int id) {
+    PropertyNames& n = Names();
+    std::lock_guard lock(n.mutex);
+    return n.names.at(static_cast<std::size_t>(id));
+}
+
+float AsFloat(const MaterialProperty* p) {
+    if (!p) return 0.0f;
+    if (const float* f = std::get_if<float>(&p->value)) return *f;
+    if (const int* i = std::get_if<int>(&p->value)) return static_cast<float>(*i);
+    return 0.0f;
+}
+int AsInt(const MaterialProperty* p) {
+    if (!p) return 0;
+    if (const int* i = std::get_if<int>(&p->value)) return *i;
+    if (const float* f = std::get_if<float>(&p->value)) return static_cast<int>(*f);
+    return 0;
+}
+glm::vec4 AsVec4(const MaterialProperty* p, glm::vec4 missing) {
+    if (p)
+        if (const glm::vec4* v = std::get_if<glm::vec4>(&p->value)) return *v;
+    return missing;
+}
+template <class V>
+void Put(MaterialProperty& p, V value, bool isVector = false) {
+    p.value = value;
+    p.isVector = isVector;
+}
 
 glm::vec4 ReadVec4(const nlohmann::json& j, ILoadContext& ctx) {
     glm::vec4 v(0.0f, 0.0f, 0.0f, 1.0f);
@@ -87,8 +129,38 @@ Material::Material(const Material& other)
     SetName(other.Name() + " (Instance)");
 }
 
+void Material::RegisterFields(TypeInfo& info) {
+    FieldInfo f;
+    f.name = "_properties";
+    f.read = [](void* self, const nlohmann::json& j, ILoadContext& ctx) {
+        MaterialPropertyTable table;
+        FieldCodec<MaterialPropertyTable>::Read(table, j, ctx);
+        static_cast<Material*>(self)->SetProperties(std::move(table));
+    };
+    f.write = [](const void* self) {
+        return FieldCodec<MaterialPropertyTable>::Write(static_cast<const Material*>(self)->Properties());
+    };
+    info.fields.push_back(std::move(f));
+}
+
+void Material::SetProperties(MaterialPropertyTable properties) {
+    _byId.clear();
+    _properties = std::move(properties);
+}
+
 void Material::CopyPropertiesFrom(const Material& other) {
     for (const auto& [name, p] : other._properties) _properties[name] = p;
+}
+
+int Material::PropertyToID(std::string_view name) {
+    PropertyNames& n = Names();
+    std::lock_guard lock(n.mutex);
+    auto it = n.ids.find(std::string(name));
+    if (it != n.ids.end()) return it->second;
+    const int id = static_cast<int>(n.names.size());
+    n.names.emplace_back(name);
+    n.ids.emplace(std::string(name), id);
+    return id;
 }
 
 const MaterialProperty* Material::Find(std::string_view name) const {
@@ -96,70 +168,47 @@ const MaterialProperty* Material::Find(std::string_view name) const {
     return it == _properties.end() ? nullptr : &it->second;
 }
 
-float Material::GetFloat(std::string_view name) const {
-    const MaterialProperty* p = Find(name);
-    if (!p) return 0.0f;
-    if (const float* f = std::get_if<float>(&p->value)) return *f;
-    if (const int* i = std::get_if<int>(&p->value)) return static_cast<float>(*i);
-    return 0.0f;
+const MaterialProperty* Material::Find(int id) const {
+    for (const auto& [known, p] : _byId)
+        if (known == id) return p;
+    const MaterialProperty* p = Find(NameOf(id));
+    if (p) _byId.emplace_back(id, p);  // a missing one may come later
+    return p;
 }
 
-void Material::SetFloat(std::string_view name, float value) {
+MaterialProperty& Material::Slot(std::string_view name) {
     auto it = _properties.find(name);
     if (it == _properties.end()) it = _properties.emplace(std::string(name), MaterialProperty{}).first;
-    it->second.value = value;
-    it->second.isVector = false;
+    return it->second;
 }
 
-int Material::GetInt(std::string_view name) const {
-    const MaterialProperty* p = Find(name);
-    if (!p) return 0;
-    if (const int* i = std::get_if<int>(&p->value)) return *i;
-    if (const float* f = std::get_if<float>(&p->value)) return static_cast<int>(*f);
-    return 0;
+MaterialProperty& Material::Slot(int id) {
+    if (const MaterialProperty* p = Find(id)) return const_cast<MaterialProperty&>(*p);  // one of our own nodes
+    return Slot(NameOf(id));
 }
 
-void Material::SetInt(std::string_view name, int value) {
-    auto it = _properties.find(name);
-    if (it == _properties.end()) it = _properties.emplace(std::string(name), MaterialProperty{}).first;
-    it->second.value = value;
-    it->second.isVector = false;
-}
-
-glm::vec4 Material::GetColor(std::string_view name) const {
-    const MaterialProperty* p = Find(name);
-    if (p)
-        if (const glm::vec4* v = std::get_if<glm::vec4>(&p->value)) return *v;
-    return glm::vec4(1.0f);
-}
-
-void Material::SetColor(std::string_view name, glm::vec4 value) {
-    auto it = _properties.find(name);
-    if (it == _properties.end()) it = _properties.emplace(std::string(name), MaterialProperty{}).first;
-    it->second.value = value;
-    it->second.isVector = false;
-}
-
-glm::vec4 Material::GetVector(std::string_view name) const {
-    const MaterialProperty* p = Find(name);
-    if (p)
-        if (const glm::vec4* v = std::get_if<glm::vec4>(&p->value)) return *v;
-    return glm::vec4(0.0f);
-}
-
-void Material::SetVector(std::string_view name, glm::vec4 value) {
-    auto it = _properties.find(name);
-    if (it == _properties.end()) it = _properties.emplace(std::string(name), MaterialProperty{}).first;
-    it->second.value = value;
-    it->second.isVector = true;
-}
+float Material::GetFloat(std::string_view name) const { return AsFloat(Find(name)); }
+float Material::GetFloat(int id) const { return AsFloat(Find(id)); }
+void Material::SetFloat(std::string_view name, float value) { Put(Slot(name), value); }
+void Material::SetFloat(int id, float value) { Put(Slot(id), value); }
+int Material::GetInt(std::string_view name) const { return AsInt(Find(name)); }
+int Material::GetInt(int id) const { return AsInt(Find(id)); }
+void Material::SetInt(std::string_view name, int value) { Put(Slot(name), value); }
+void Material::SetInt(int id, int value) { Put(Slot(id), value); }
+glm::vec4 Material::GetColor(std::string_view name) const { return AsVec4(Find(name), glm::vec4(1.0f)); }
+glm::vec4 Material::GetColor(int id) const { return AsVec4(Find(id), glm::vec4(1.0f)); }
+void Material::SetColor(std::string_view name, glm::vec4 value) { Put(Slot(name), value); }
+void Material::SetColor(int id, glm::vec4 value) { Put(Slot(id), value); }
+glm::vec4 Material::GetVector(std::string_view name) const { return AsVec4(Find(name), glm::vec4(0.0f)); }
+glm::vec4 Material::GetVector(int id) const { return AsVec4(Find(id), glm::vec4(0.0f)); }
+void Material::SetVector(std::string_view name, glm::vec4 value) { Put(Slot(name), value, true); }
+void Material::SetVector(int id, glm::vec4 value) { Put(Slot(id), value, true); }
 
 MaterialTexture& Material::TextureSlot(std::string_view name) {
-    auto it = _properties.find(name);
-    if (it == _properties.end()) it = _properties.emplace(std::string(name), MaterialProperty{}).first;
-    if (!std::holds_alternative<MaterialTexture>(it->second.value)) it->second.value = MaterialTexture{};
-    it->second.isVector = false;
-    return std::get<MaterialTexture>(it->second.value);
+    MaterialProperty& p = Slot(name);
+    if (!std::holds_alternative<MaterialTexture>(p.value)) p.value = MaterialTexture{};
+    p.isVector = false;
+    return std::get<MaterialTexture>(p.value);
 }
 
 std::string Material::GetTexture(std::string_view name) const {

@@ -12,12 +12,17 @@
 //                      "_BaseMap": { "texture": "Textures/skin.png", "offset": [0, 0], "scale": [1, 1] } } }
 // A plain integer is an int, any other number a float, an array a colour; {"float": x}, {"int": n},
 // {"color": [...]} and {"vector": [...]} say so explicitly.
+//
+// Names are the authored form; code that sets a property every frame takes its id once (PropertyToID) and
+// uses the overloads by id, which find the property without comparing names.
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -82,6 +87,18 @@ public:
 
     bool HasProperty(std::string_view name) const { return _properties.find(name) != _properties.end(); }
 
+    // The id of a property name: one per name for the whole process.
+    static int PropertyToID(std::string_view name);
+    bool HasProperty(int id) const { return Find(id) != nullptr; }
+    float GetFloat(int id) const;
+    void SetFloat(int id, float value);
+    int GetInt(int id) const;
+    void SetInt(int id, int value);
+    glm::vec4 GetColor(int id) const;
+    void SetColor(int id, glm::vec4 value);
+    glm::vec4 GetVector(int id) const;
+    void SetVector(int id, glm::vec4 value);
+
     // Missing properties read as 0 (colours as white, texture scales as 1).
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -100,23 +117,29 @@ public:
     void SetTextureScale(std::string_view name, glm::vec2 scale);
 
     const MaterialPropertyTable& Properties() const { return _properties; }
+    // Replaces the whole table.
+    void SetProperties(MaterialPropertyTable properties);
     // Every property of `other` replaces the one of the same name here.
     void CopyPropertiesFrom(const Material& other);
 
     static void Describe(TypeBuilder<Material>& b) {
-        b.Name("engine::Material")
-            .Field("_shader", &Material::_shader)
-            .Field("_renderQueue", &Material::_renderQueue)
-            .Field("_properties", &Material::_properties);
+        b.Name("engine::Material").Field("_shader", &Material::_shader).Field("_renderQueue", &Material::_renderQueue);
     }
+    // "_properties" is read through SetProperties, which keeps the lookups by id right.
+    static void RegisterFields(TypeInfo& info);
 
 private:
     MaterialTexture& TextureSlot(std::string_view name);
+    MaterialProperty& Slot(std::string_view name);
+    MaterialProperty& Slot(int id);
     const MaterialProperty* Find(std::string_view name) const;
+    const MaterialProperty* Find(int id) const;
 
     std::string _shader = "Standard";
     int _renderQueue = RenderQueue::FromShader;
     MaterialPropertyTable _properties;
+    // Properties already looked up by id (the table's nodes stay put until the table is replaced).
+    mutable std::vector<std::pair<int, const MaterialProperty*>> _byId;
 };
 
 }  // namespace engine

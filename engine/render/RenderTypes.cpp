@@ -43,7 +43,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
                                             {"Additive", ParticleSystemBlendMode::Additive}});
     registry.Register<Camera>();
     registry.Register<Mesh>();
-    registry.Register<Material>();
+    Material::RegisterFields(registry.Register<Material>());
     registry.Register<MeshFilter>();
     registry.Register<Renderer>();  // bases first: the renderers copy its fields
     registry.Register<MeshRenderer>();

@@ -10,15 +10,17 @@ namespace engine::tween {
 using detail::ObjectValue;
 
 Tween MaterialFloat(Material& material, std::string property, float end, float duration) {
+    const int id = Material::PropertyToID(property);
     return ObjectValue<float>(
-        material, [property](Material& m) { return m.GetFloat(property); },
-        [property](Material& m, float v) { m.SetFloat(property, v); }, end, duration);
+        material, [id](Material& m) { return m.GetFloat(id); }, [id](Material& m, float v) { m.SetFloat(id, v); },
+        end, duration);
 }
 
 Tween MaterialColor(Material& material, std::string property, glm::vec4 end, float duration) {
+    const int id = Material::PropertyToID(property);
     return ObjectValue<glm::vec4>(
-        material, [property](Material& m) { return m.GetColor(property); },
-        [property](Material& m, glm::vec4 c) { m.SetColor(property, c); }, end, duration);
+        material, [id](Material& m) { return m.GetColor(id); }, [id](Material& m, glm::vec4 c) { m.SetColor(id, c); },
+        end, duration);
 }
 
 Tween MaterialColor(Material& material, glm::vec4 end, float duration) {
@@ -26,9 +28,10 @@ Tween MaterialColor(Material& material, glm::vec4 end, float duration) {
 }
 
 Tween MaterialVector(Material& material, std::string property, glm::vec4 end, float duration) {
+    const int id = Material::PropertyToID(property);
     return ObjectValue<glm::vec4>(
-        material, [property](Material& m) { return m.GetVector(property); },
-        [property](Material& m, glm::vec4 v) { m.SetVector(property, v); }, end, duration);
+        material, [id](Material& m) { return m.GetVector(id); },
+        [id](Material& m, glm::vec4 v) { m.SetVector(id, v); }, end, duration);
 }
 
 Tween TextureOffset(Material& material, std::string property, glm::vec2 end, float duration) {

@@ -22,7 +22,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& b) {
 }
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(&GetTransform())) GetGameObject().AddComponent<RectTransform>();
+    if (!Rect()) GetGameObject().AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
@@ -67,8 +67,14 @@ float Canvas::ScaleFactor() const {
 }
 
 Canvas* Canvas::ParentCanvas() const {
-    GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    // Asked several times a frame by every canvas; the answer holds until the hierarchy changes.
+    const std::uint64_t structure = GetRuntime().StructureVersion();
+    if (_parentCanvasAt != structure) {
+        GameObject* parent = GetGameObject().Parent();
+        _parentCanvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+        _parentCanvasAt = structure;
+    }
+    return _parentCanvas;
 }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
@@ -119,19 +125,79 @@ bool Canvas::IsOverlay() const {
     return root._renderMode != RenderMode::WorldSpace && EventCamera() == nullptr;
 }
 
+RectTransform* Canvas::Rect() const {
+    const Transform& t = GetTransform();
+    if (_rectOf != &t) {
+        _rect = dynamic_cast<RectTransform*>(&GetTransform());
+        _rectOf = &t;
+    }
+    return _rect;
+}
+
+CanvasScaler* Canvas::Scaler() const {
+    // A scaler added or removed changes the component count; one being destroyed stops counting at once.
+    const std::size_t components = GetGameObject().Components().size();
+    CanvasScaler* scaler = _scaler.Get();
+    if (components != _scalerSearchedIn || (scaler && scaler->IsDestroyPending()) || (!scaler && _scaler.WasDestroyed())) {
+        scaler = GetComponent<CanvasScaler>();
+        _scaler = scaler;
+        _scalerSearchedIn = components;
+    }
+    return scaler;
+}
+
 RectTransform& Canvas::GetRectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = Rect();
     if (!rt) throw std::logic_error("Canvas '" + GetGameObject().Name() + "' has no RectTransform");
     return *rt;
 }
 
+Canvas::LayoutInputs Canvas::CurrentLayoutInputs(RectTransform& rt, Camera* camera, CanvasScaler* scaler) const {
+    LayoutInputs in;
+    in.mode = _renderMode;
+    const ScreenState& screen = GetRuntime().GetScreen();
+    in.screenWidth = screen.width;
+    in.screenHeight = screen.height;
+    if (camera) {
+        in.camera = camera;
+        in.cameraWorld = camera->GetTransform().LocalToWorldMatrix();
+        in.orthographic = camera->Orthographic();
+        in.fieldOfView = camera->FieldOfView();
+        in.orthographicSize = camera->OrthographicSize();
+        in.viewport = camera->Rect();
+    }
+    if (scaler) {
+        in.scaler = scaler;
+        in.scalerEnabled = scaler->IsEnabled();
+        in.scaleMode = static_cast<int>(scaler->ScaleMode());
+        in.matchMode = static_cast<int>(scaler->MatchMode());
+        in.scalerFactor = scaler->ScaleFactor();
+        in.match = scaler->MatchWidthOrHeight();
+        in.referenceResolution = scaler->ReferenceResolution();
+    }
+    in.scaleFactor = _scaleFactor;
+    in.planeDistance = _planeDistance;
+    in.rect = &rt;
+    in.rectVersion = rt.LocalVersion();
+    in.anchorMin = rt.AnchorMin();
+    in.anchorMax = rt.AnchorMax();
+    in.pivot = rt.Pivot();
+    in.sizeDelta = rt.SizeDelta();
+    if (const Transform* parent = rt.Parent()) in.parentWorld = parent->LocalToWorldMatrix();
+    return in;
+}
+
 void Canvas::UpdateLayout() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    RectTransform* rt = Rect();
     if (!rt) return;
+    Camera* camera = EventCamera();
+    CanvasScaler* scaler = Scaler();
+    // Laid out several times a frame (and before raycasts): only redone when something it reads changed.
+    if (_laidOut && CurrentLayoutInputs(*rt, camera, scaler) == _laidOutFrom) return;
+
     const ScreenState& screen = GetRuntime().GetScreen();
     glm::vec2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
-    Camera* camera = EventCamera();
     std::optional<CameraView> view;
     if (camera) {
         view = camera->View();
@@ -139,7 +205,6 @@ void Canvas::UpdateLayout() {
         if (rect.z > 0 && rect.w > 0) pixels = {rect.z, rect.w};
     }
 
-    auto* scaler = GetComponent<CanvasScaler>();
     _appliedScale = scaler && scaler->IsEnabled() ? scaler->ComputeScaleFactor(pixels) : _scaleFactor;
 
     if (rt->AnchorMin() != glm::vec2(0.0f) || rt->AnchorMax() != glm::vec2(0.0f))
@@ -165,6 +230,8 @@ void Canvas::UpdateLayout() {
     if (rt->LocalScale() != glm::vec3(unit)) rt->SetLocalScale(glm::vec3(unit));
     if (std::abs(glm::dot(rt->Rotation(), rotation)) < 1.0f - 1e-7f) rt->SetRotation(rotation);
     if (rt->Position() != position) rt->SetPosition(position);
+    _laidOutFrom = CurrentLayoutInputs(*rt, camera, scaler);
+    _laidOut = true;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -10,12 +10,18 @@
 // own sortingOrder. A disabled canvas hides and stops raycasts to everything under it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -65,7 +71,32 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Everything a root canvas's layout is made from; when none of it changed, the layout still holds.
+    struct LayoutInputs {
+        RenderMode mode = RenderMode::WorldSpace;
+        int screenWidth = 0, screenHeight = 0;
+        const Camera* camera = nullptr;
+        glm::mat4 cameraWorld{1.0f};
+        bool orthographic = false;
+        float fieldOfView = 0.0f, orthographicSize = 0.0f;
+        glm::vec4 viewport{0.0f};
+        const CanvasScaler* scaler = nullptr;
+        bool scalerEnabled = false;
+        int scaleMode = 0, matchMode = 0;
+        float scalerFactor = 0.0f, match = 0.0f;
+        glm::vec2 referenceResolution{0.0f};
+        float scaleFactor = 0.0f, planeDistance = 0.0f;
+        const RectTransform* rect = nullptr;
+        std::uint32_t rectVersion = 0;
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+        glm::mat4 parentWorld{1.0f};
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs CurrentLayoutInputs(RectTransform& rt, Camera* camera, CanvasScaler* scaler) const;
+
     Canvas* ParentCanvas() const;
+    RectTransform* Rect() const;
+    CanvasScaler* Scaler() const;
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
@@ -74,6 +105,16 @@ private:
     bool _overrideSorting = false;
     float _scaleFactor = 1.0f;
     float _appliedScale = 1.0f;
+
+    // Looked up once and kept while the object's transform and component list stay the same.
+    mutable const Transform* _rectOf = nullptr;
+    mutable RectTransform* _rect = nullptr;
+    mutable Ref<CanvasScaler> _scaler;
+    mutable std::size_t _scalerSearchedIn = 0;  // component count at the last search; 0: never searched
+    mutable Canvas* _parentCanvas = nullptr;
+    LayoutInputs _laidOutFrom;
+    bool _laidOut = false;
+    mutable std::uint64_t _parentCanvasAt = 0;  // the runtime's structure version it was found at
 };
 
 }  // namespace engine

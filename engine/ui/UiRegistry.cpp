@@ -58,10 +58,13 @@ void UiRegistry::Refresh() {
 }
 
 void UiRegistry::UpdateCanvases() {
-    // Copied: a canvas resizing may enable others through game code reacting to it.
-    const auto canvases = _canvases;
+    // Copied: a canvas resizing may enable others through game code reacting to it. The copy's storage is
+    // kept (a nested refresh takes its own).
+    std::vector<Canvas*> canvases = std::move(_scratch);
+    canvases.assign(_canvases.begin(), _canvases.end());
     for (Canvas* c : canvases)
         if (std::find(_canvases.begin(), _canvases.end(), c) != _canvases.end() && c->IsRootCanvas()) c->UpdateLayout();
+    _scratch = std::move(canvases);
 }
 
 void UiRegistry::RebuildDirtyLayouts() {

@@ -47,6 +47,7 @@ private:
     Runtime& _runtime;
     std::vector<int> _hooks;
     std::vector<Canvas*> _canvases;  // in the order they were enabled
+    std::vector<Canvas*> _scratch;
     std::vector<Graphic*> _graphics;
     std::vector<LayoutGroup*> _layoutGroups;
     std::uint64_t _generation = 1;

@@ -16,19 +16,37 @@ std::vector<engine::Ref<engine::Transform>> HumanoidAnimationSynchronizer::Colle
 void HumanoidAnimationSynchronizer::Start() {
     if (auto* source = _sourceRoot.Get()) sourceBones = CollectBones(*source);
     if (auto* target = _targetRoot.Get()) targetBones = CollectBones(*target);
+    _pairs.assign(std::min(sourceBones.size(), targetBones.size()), Pair{});
+    _pairsCheckedAt = ~std::uint64_t{0};
+    _rootCopied = {};
+}
+
+void HumanoidAnimationSynchronizer::RefreshPairs() {
+    for (std::size_t i = 0; i < _pairs.size(); ++i) {
+        _pairs[i].from = sourceBones[i].Get();
+        _pairs[i].to = targetBones[i].Get();
+    }
+    _pairsCheckedAt = engine::Object::Deaths();
 }
 
 void HumanoidAnimationSynchronizer::FixedUpdate() {
     engine::Transform* source = _sourceRoot.Get();
     engine::Transform* target = _targetRoot.Get();
     if (!source || !target) return;
-    target->SetLocalPosition(source->LocalPosition());
-    const std::size_t count = std::min(sourceBones.size(), targetBones.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        engine::Transform* from = sourceBones[i].Get();
-        engine::Transform* to = targetBones[i].Get();
-        if (from && to) to->SetLocalRotation(from->LocalRotation());
+    if (_pairsCheckedAt != engine::Object::Deaths()) RefreshPairs();
+    // Versions are noted after every copy is made: the first bone is usually the root, whose position is
+    // copied too.
+    const bool rootStale = !_rootCopied.Current(*source, *target);
+    if (rootStale) target->SetLocalPosition(source->LocalPosition());
+    _copiedNow.clear();
+    for (std::size_t i = 0; i < _pairs.size(); ++i) {
+        Pair& pair = _pairs[i];
+        if (!pair.from || !pair.to || pair.copied.Current(*pair.from, *pair.to)) continue;
+        pair.to->SetLocalRotation(pair.from->LocalRotation());
+        _copiedNow.push_back(i);
     }
+    if (rootStale) _rootCopied.Note(*source, *target);
+    for (std::size_t i : _copiedNow) _pairs[i].copied.Note(*_pairs[i].from, *_pairs[i].to);
 }
 
 }  // namespace game

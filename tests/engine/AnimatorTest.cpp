@@ -360,3 +360,32 @@ TEST(AnimatorTracksTest, StatesPoseTheTransformsTheyNameAndFadeBackToTheRestPose
     EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
     EXPECT_EQ(leaf.GetTransform().LocalPosition(), glm::vec3(0.5f, 0, 0));
 }
+
+TEST_F(AnimatorTest, ParametersChangedAfterIdleFramesAndTransitionsAddedAfterBindingAreSeen) {
+    // Many frames in which nothing a transition reads changes, then the parameter it waits for.
+    animator->Play("Running");
+    h.RunFor(1.0f);
+    EXPECT_EQ(Current(), "Running");
+    animator->SetBool("end", true);
+    h.Step();
+    EXPECT_EQ(Current(), "Idle");
+
+    // A trigger set and reset before the animator looks fires nothing; set again, it does.
+    h.RunFor(0.2f);
+    animator->SetTrigger("trigger0");
+    animator->ResetTrigger("trigger0");
+    h.RunFor(0.2f);
+    EXPECT_EQ(Current(), "Idle");
+    animator->SetTrigger("trigger0");
+    h.Step();
+    EXPECT_EQ(Current(), "Shock");
+
+    // A transition added to the controller after the animator bound it works by its names.
+    animator->Play("Walk");
+    controller.Layers()[0].transitions.push_back(Transition("Walk", "Talk", {{"speed", AnimatorConditionMode::Greater, 1.0f}}));
+    h.RunFor(0.2f);
+    EXPECT_EQ(Current(), "Walk");
+    animator->SetFloat("speed", 2.0f);
+    h.Step();
+    EXPECT_EQ(Current(), "Talk");
+}

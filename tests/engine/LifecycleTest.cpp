@@ -273,3 +273,47 @@ TEST_F(LifecycleTest, PostFromAnotherThreadRunsOnTheMainThreadAndThrowingPostsAr
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(h.Log().Contains(LogLevel::Exception, "post failed"));
 }
+
+// A component found disabled or inactive is passed over without being looked at until it is enabled or its
+// object activated again, however that happens.
+TEST_F(LifecycleTest, ComponentsSkippedWhileOffRunAgainHoweverTheyComeBack) {
+    auto& parent = h.Create("parent");
+    auto& child = h.Create("child", &parent.GetTransform());
+    auto& a = Add(parent, "a");
+    auto& b = Add(child, "b");
+    h.Step();
+    auto updates = [] {
+        Calls u;
+        for (const auto& c : g_calls)
+            if (c.ends_with(".Update")) u.push_back(c);
+        return u;
+    };
+    auto frame = [&] {
+        g_calls.clear();
+        h.Step();
+        return updates();
+    };
+
+    a.SetEnabled(false);
+    parent.SetActive(false);
+    EXPECT_EQ(frame(), Calls{});
+    EXPECT_EQ(frame(), Calls{});
+    parent.SetActive(true);  // b comes back with its parent; a is still switched off
+    EXPECT_EQ(frame(), (Calls{"b.Update"}));
+    a.SetEnabled(true);
+    EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update"}));
+
+    // Switched off and on inside a batch, where the lifecycle waits for the batch's end.
+    h.GetRuntime().BeginBatch();
+    child.SetActive(false);
+    child.SetActive(true);
+    h.GetRuntime().EndBatch();
+    EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update"}));
+
+    // Switched back on by another component's Update, later in the same pass: it runs in that pass, as
+    // before it was ever switched off.
+    b.SetEnabled(false);
+    EXPECT_EQ(frame(), (Calls{"a.Update"}));
+    a.onUpdate = [&](Recorder&) { b.SetEnabled(true); };
+    EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update"}));
+}

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/math/MathUtil.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -294,4 +299,144 @@ TEST_F(PhysicsRaycastTest, CompoundCollidersAreHitOnlyWhereTheirPartsAre) {
     capsule->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, Physics::Infinity, everything, hit))
         << "switching the compound off takes its parts with it";
+}
+
+TEST_F(PhysicsRaycastTest, MovesThroughParentsReparentingAndNewTransformsAreSeenByTheNextCast) {
+    RaycastHit hit;
+    const int humanoid = LayerMask::GetMask({"Humanoid"});
+    auto& group = h.Create("Group");
+    humanObject->GetTransform().SetParent(&group.GetTransform());
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-5f);
+
+    // The parent moves twice between casts, the second time while the child's matrix is still stale.
+    group.GetTransform().SetPosition({0, 0, 3});
+    group.GetTransform().SetPosition({0, 0, 5});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-5f);
+    group.GetTransform().SetLocalScale({1, 1, 2});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 5.0f + 20.0f - 1.0f, 1e-4f);
+
+    // Out from under the moved parent: where its world pose was kept (the stretch makes the radius 1).
+    humanObject->GetTransform().SetParent(nullptr);
+    group.GetTransform().SetPosition({0, 0, 100});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 24.0f, 1e-4f);
+
+    // A RectTransform taking over the object's transform keeps the pose; the next move is still heard.
+    humanObject->AddComponent<RectTransform>();
+    humanObject->GetTransform().SetPosition({0, 0, 8});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-5f);
+
+    // Disabled, moved, enabled: seen where it is now.
+    capsule->SetEnabled(false);
+    humanObject->GetTransform().SetPosition({0, 0, 30});
+    capsule->SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 29.0f, 1e-5f);
+}
+
+TEST_F(PhysicsRaycastTest, ColliderMovedDuringAFrameIsSeenByACastLaterInThatFrame) {
+    // The world catches up at each physics step while casts come in; a move after the step must still count.
+    RaycastHit hit;
+    const int humanoid = LayerMask::GetMask({"Humanoid"});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    h.Step();
+    humanObject->GetTransform().SetPosition({0, 0, 12});
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+    EXPECT_NEAR(hit.distance, 11.5f, 1e-5f);
+    h.Step();
+    humanObject->GetTransform().SetPosition({5, 0, 12});
+    EXPECT_FALSE(Physics::Raycast(forward, Physics::Infinity, humanoid, hit));
+}
+
+TEST_F(PhysicsRaycastTest, OfCollidersHitAtTheSameDistanceTheOneRegisteredFirstWins) {
+    // Identical twins of the wall: the nearest hit and the order of RaycastAll go by registration.
+    std::vector<BoxCollider*> twins{wall};
+    for (int i = 0; i < 6; ++i) {
+        auto& o = h.Create("Twin");
+        o.GetTransform().SetPosition({0, 0, 5});
+        twins.push_back(&o.AddComponent<BoxCollider>());
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, Physics::Infinity, everything, hit));
+    EXPECT_EQ(hit.collider.Get(), wall);
+    auto all = Physics::RaycastAll(forward, Physics::Infinity, everything);
+    ASSERT_EQ(all.size(), twins.size() + 1);
+    for (std::size_t i = 0; i < twins.size(); ++i) EXPECT_EQ(all[i].collider.Get(), twins[i]) << i;
+    EXPECT_EQ(all.back().collider.Get(), capsule);
+}
+
+// A walking crowd large enough for the broad phase to matter: every cast must find exactly what casting
+// against each collider on its own finds, as the crowd moves, grows, shrinks and changes shape.
+TEST(PhysicsCrowdTest, CastsAgainstAMovingCrowdMatchCastingEveryColliderAlone) {
+    engine::testing::Harness h;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(-20.0f, 20.0f);
+    std::vector<GameObject*> crowd;
+    auto spawn = [&](int i) {
+        auto& o = h.Create("Walker");
+        o.GetTransform().SetPosition({u(rng), 0, u(rng)});
+        if (i % 3 == 0) {
+            o.AddComponent<SphereCollider>().SetRadius(0.5f + 0.1f * static_cast<float>(i % 5));
+        } else if (i % 3 == 1) {
+            o.AddComponent<BoxCollider>().SetSize({1, 2, 1});
+        } else {
+            auto& c = o.AddComponent<CapsuleCollider>();
+            c.SetRadius(0.4f);
+            c.SetHeight(1.8f);
+        }
+        crowd.push_back(&o);
+    };
+    for (int i = 0; i < 300; ++i) spawn(i);
+
+    auto expectSameAsAlone = [&](const Ray& ray, const char* when) {
+        RaycastHit best;
+        std::vector<std::pair<float, Collider*>> alone;
+        for (Collider* c : h.GetRuntime().GetModule<PhysicsWorld>().Colliders()) {
+            RaycastHit one;
+            if (c->Raycast(ray, one, Physics::Infinity)) alone.emplace_back(one.distance, c);
+        }
+        std::stable_sort(alone.begin(), alone.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        const auto all = Physics::RaycastAll(ray, Physics::Infinity, ~0);
+        ASSERT_EQ(all.size(), alone.size()) << when;
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_FLOAT_EQ(all[i].distance, alone[i].first) << when;
+        const bool found = Physics::Raycast(ray, Physics::Infinity, ~0, best);
+        ASSERT_EQ(found, !alone.empty()) << when;
+        if (found) {
+            EXPECT_FLOAT_EQ(best.distance, alone.front().first) << when;
+        }
+    };
+    auto castMany = [&](const char* when) {
+        for (int r = 0; r < 40; ++r) {
+            const glm::vec3 from(u(rng) * 2.0f, 5.0f, u(rng) * 2.0f);
+            const glm::vec3 to(u(rng), u(rng) * 0.05f, u(rng));
+            expectSameAsAlone(Ray::Towards(from, to - from), when);
+        }
+        // Along an axis: zero direction components.
+        expectSameAsAlone(Ray{{-30, 0.5f, crowd[5]->GetTransform().Position().z}, {1, 0, 0}}, when);
+    };
+
+    castMany("at rest");
+    for (int step = 0; step < 5; ++step) {
+        // Many walk a little (or, every other step, only a few), some jump far (stretching the broad
+        // phase), one turns and grows.
+        const std::size_t walkers = step % 2 ? 50 : 4;
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            Transform& t = crowd[i]->GetTransform();
+            if (i % walkers == 0) t.SetPosition(t.Position() + glm::vec3(0.3f, 0, -0.2f));
+            if (i % 29 == 0) t.SetPosition({u(rng) * 3.0f, 0, u(rng) * 3.0f});
+        }
+        crowd[7]->GetTransform().SetLocalScale(glm::vec3(1.0f + static_cast<float>(step)));
+        crowd[8]->GetTransform().SetRotation(EulerToQuat({0, 0, 90.0f * static_cast<float>(step)}));
+        h.Step();
+        castMany("after walking");
+    }
+    for (int i = 0; i < 20; ++i) Destroy(crowd[static_cast<std::size_t>(i * 7)]);
+    h.Step();
+    for (int i = 0; i < 15; ++i) crowd[static_cast<std::size_t>(i * 7 + 3)]->SetActive(false);
+    for (int i = 300; i < 340; ++i) spawn(i);
+    castMany("after some left and others came");
 }

@@ -134,3 +134,45 @@ TEST_F(RenderMaterialTest, AuthoredMaterialsReadTheirPropertyTable) {
             << bad;
     }
 }
+
+TEST_F(RenderMaterialTest, PropertiesByIdAreTheNamedOnesAndFollowTheTableWhenItIsReplaced) {
+    const int stencil = Material::PropertyToID("_StencilComp");
+    const int width = Material::PropertyToID("_OutlineWidth");
+    const int tint = Material::PropertyToID("_Tint");
+    EXPECT_EQ(Material::PropertyToID("_StencilComp"), stencil);
+    EXPECT_NE(stencil, width);
+
+    // Read by id, then written by name and by id: both forms see each other's writes.
+    EXPECT_EQ(skin.GetInt(stencil), static_cast<int>(CompareFunction::Equal));
+    skin.SetFloat("_OutlineWidth", 0.02f);
+    EXPECT_FLOAT_EQ(skin.GetFloat(width), 0.02f);
+    skin.SetFloat(width, 0.03f);
+    EXPECT_FLOAT_EQ(skin.GetFloat("_OutlineWidth"), 0.03f);
+
+    // A property missing at the first look by id is found once it is set.
+    EXPECT_FALSE(skin.HasProperty(tint));
+    EXPECT_EQ(skin.GetVector(tint), glm::vec4(0.0f));
+    skin.SetVector("_Tint", {0, 1, 0, 0});
+    EXPECT_TRUE(skin.HasProperty(tint));
+    skin.SetColor(tint, {1, 0, 0, 1});
+    EXPECT_EQ(skin.GetColor("_Tint"), glm::vec4(1, 0, 0, 1));
+    EXPECT_FALSE(skin.Properties().at("_Tint").isVector);
+
+    // Loading a new table (as the asset loader does) drops what the ids had found in the old one.
+    const TypeInfo* type = TypeRegistry::Instance().Find("engine::Material");
+    ASSERT_NE(type, nullptr);
+    PlainLoadContext ctx("Reloaded.json");
+    TypeRegistry::Instance().ReadFields(*type, &skin, nlohmann::json::parse(R"({"_properties": {"_StencilComp": 6}})"),
+                                        ctx);
+    EXPECT_EQ(skin.GetInt(stencil), 6);
+    EXPECT_FALSE(skin.HasProperty(width));
+    EXPECT_FALSE(skin.HasProperty(tint));
+    skin.SetInt(stencil, 7);
+    EXPECT_EQ(skin.GetInt("_StencilComp"), 7);
+
+    // An instance finds its own copies, not the original's.
+    Material instance(skin);
+    instance.SetInt(stencil, 1);
+    EXPECT_EQ(skin.GetInt(stencil), 7);
+    EXPECT_EQ(instance.GetInt(stencil), 1);
+}

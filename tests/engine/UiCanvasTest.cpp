@@ -138,3 +138,64 @@ TEST_F(UiCanvasTest, NestedCanvasesBelongToTheirRoot) {
     root.SetEnabled(false);
     EXPECT_FALSE(nested.IsDrawing()) << "a disabled root hides nested canvases";
 }
+
+// A root canvas lays itself out again only when something it is made from changed; each such change must
+// be seen by the next frame.
+TEST_F(UiCanvasTest, ARootCanvasIsLaidOutAgainWhenAnythingItIsMadeFromChanges) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& rt = canvas.GetRectTransform();
+    auto* scaler = canvas.GetComponent<CanvasScaler>();
+    h.Step();
+    ASSERT_EQ(rt.Rect().Size(), glm::vec2(540, 960));
+
+    // Its rectangle moved, resized or turned by something else: put back.
+    rt.SetSizeDelta({10, 10});
+    rt.SetLocalPosition({3, 4, 5});
+    rt.SetLocalScale(glm::vec3(7));
+    h.Step();
+    EXPECT_EQ(rt.Rect().Size(), glm::vec2(540, 960));
+    EXPECT_EQ(rt.Position(), glm::vec3(540, 960, 0));
+    EXPECT_EQ(rt.LocalScale(), glm::vec3(2));
+
+    // The scaler's settings, and the scaler switched off (the canvas's own factor then counts).
+    scaler->SetReferenceResolution({1080, 1920});
+    h.Step();
+    EXPECT_EQ(rt.Rect().Size(), glm::vec2(1080, 1920));
+    scaler->SetEnabled(false);
+    canvas.SetScaleFactor(4.0f);
+    h.Step();
+    EXPECT_EQ(rt.Rect().Size(), glm::vec2(270, 480));
+    scaler->SetEnabled(true);
+    h.Step();
+    EXPECT_EQ(rt.Rect().Size(), glm::vec2(1080, 1920));
+
+    // A camera canvas follows its camera as it moves and as its lens changes.
+    auto& camGo = h.Create("UiCamera");
+    Camera& camera = camGo.AddComponent<Camera>();
+    canvas.SetWorldCamera(&camera);
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetPlaneDistance(10.0f);
+    h.Step();
+    EXPECT_NEAR(rt.Position().z, 10.0f, 1e-4f);
+    camGo.GetTransform().SetPosition({0, 0, 5});
+    h.Step();
+    EXPECT_NEAR(rt.Position().z, 15.0f, 1e-4f);
+    const float before = rt.LocalScale().x;
+    camera.SetFieldOfView(90.0f);
+    h.Step();
+    EXPECT_GT(rt.LocalScale().x, before * 1.5f);
+
+    // Put under another canvas it is no longer a root: the other one's layout is not forced on it.
+    Canvas& outer = MakeCanvas();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    canvas.GetTransform().SetParent(&outer.GetTransform());
+    EXPECT_FALSE(canvas.IsRootCanvas());
+    EXPECT_EQ(&canvas.RootCanvas(), &outer);
+    rt.SetSizeDelta({10, 10});
+    h.Step();
+    EXPECT_EQ(rt.SizeDelta(), glm::vec2(10, 10));
+    canvas.GetTransform().SetParent(nullptr);
+    h.Step();
+    EXPECT_TRUE(canvas.IsRootCanvas());
+    EXPECT_EQ(rt.Rect().Size(), glm::vec2(1080, 1920));
+}

@@ -2,6 +2,7 @@
 // self-switching objects and particles, the scrolling beam, the camera announcement and the extension helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -11,12 +12,14 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/controllers/TimelineController.h"
 #include "game/entities/DummyAnimation.h"
+#include "game/entities/HumanoidAnimationSynchronizer.h"
 #include "game/entities/helpers/CameraInitializer.h"
 #include "game/entities/helpers/CharacterTutorialOutliner.h"
 #include "game/entities/helpers/DoorTrigger.h"
@@ -268,3 +271,56 @@ TEST(WorldExtensionMethods, TurnsThePerpendicularPointByTheSign) {
 }
 
 }  // namespace
+
+// The inner skin's skeleton copies the outer one's pose every physics step, bone by bone in hierarchy order,
+// leaving out transforms tagged "NotBone".
+TEST(WorldSkeleton, TheInnerSkeletonFollowsEveryChangeOfTheOuterOne) {
+    engine::testing::Harness h;
+    auto skeleton = [&](const char* name, engine::Transform& parent, bool withHair) {
+        GameObject& root = h.Create(name, &parent);
+        GameObject& hips = h.Create("Hips", &root.GetTransform());
+        if (withHair) h.Create("Hair", &hips.GetTransform()).SetTag("NotBone");
+        h.Create("LegL", &hips.GetTransform());
+        h.Create("LegR", &hips.GetTransform());
+        return &root.GetTransform();
+    };
+    GameObject& humanoid = h.Create("Humanoid");
+    engine::Transform* outer = skeleton("Outer", humanoid.GetTransform(), true);
+    engine::Transform* inner = skeleton("Inner", humanoid.GetTransform(), false);
+    auto& sync = humanoid.AddComponent<game::HumanoidAnimationSynchronizer>();
+    SetReference(sync, "_sourceRoot", *outer);
+    SetReference(sync, "_targetRoot", *inner);
+    auto bone = [](engine::Transform* root, const char* path) { return root->Find(path); };
+    const glm::quat bent = engine::EulerToQuat({30, 0, 0});
+    const glm::quat turned = engine::EulerToQuat({0, 45, 0});
+    auto expectSame = [](glm::quat a, glm::quat b) { EXPECT_GT(std::abs(glm::dot(a, b)), 1.0f - 1e-6f); };
+
+    bone(outer, "Hips/LegL")->SetLocalRotation(bent);
+    outer->SetLocalPosition({0, 1, 0});
+    h.RunFor(0.05f);
+    expectSame(bone(inner, "Hips/LegL")->LocalRotation(), bent);
+    EXPECT_EQ(inner->LocalPosition(), glm::vec3(0, 1, 0));
+
+    // Later changes, twice between two steps: the last one is copied.
+    bone(outer, "Hips/LegR")->SetLocalRotation(bent);
+    bone(outer, "Hips/LegR")->SetLocalRotation(turned);
+    bone(outer, "Hips")->SetLocalRotation(turned);
+    h.RunFor(0.05f);
+    expectSame(bone(inner, "Hips/LegR")->LocalRotation(), turned);
+    expectSame(bone(inner, "Hips")->LocalRotation(), turned);
+    expectSame(bone(inner, "Hips/LegL")->LocalRotation(), bent);
+
+    // A bone of the copy turned by something else goes back to the source's pose, so does the root moved.
+    bone(inner, "Hips/LegL")->SetLocalRotation(turned);
+    inner->SetLocalPosition({5, 0, 0});
+    h.RunFor(0.05f);
+    expectSame(bone(inner, "Hips/LegL")->LocalRotation(), bent);
+    EXPECT_EQ(inner->LocalPosition(), glm::vec3(0, 1, 0));
+
+    // A bone that is gone is left out; the others still follow.
+    engine::Destroy(bone(inner, "Hips/LegR")->GetGameObject());
+    h.Step();
+    bone(outer, "Hips/LegL")->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    h.RunFor(0.05f);
+    expectSame(bone(inner, "Hips/LegL")->LocalRotation(), glm::quat(1, 0, 0, 0));
+}
