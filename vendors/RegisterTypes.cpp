@@ -1,8 +1,10 @@
 #include "vendors/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "vendors/applovin/ApplovingAds.h"
 #include "vendors/applovin/ApplovingInit.h"
 #include "vendors/appsflyer/AppsFlyerInit.h"
+#include "vendors/bright/BrightConsent.h"
 #include "vendors/bright/BrightSDKInit.h"
 #include "vendors/bright/ChoiceListener.h"
 #include "vendors/devtodev/DevToDevBuildPipelineHelper.h"
@@ -13,8 +15,12 @@
 #include "vendors/gameanalytics/GameAnalyticsInit.h"
 #include "vendors/gameservices/GameServicesInit.h"
 #include "vendors/googleplay/AndroidTune.h"
+#include "vendors/googleplay/GooglePlayRateUs.h"
 #include "vendors/ios/IOSAttInit.h"
+#include "vendors/ios/IOSRateUs.h"
+#include "vendors/sabrik/SabrikAds.h"
 #include "vendors/sabrik/SabrikInit.h"
+#include "vendors/sabrik/SabrikRateUs.h"
 
 namespace vendors {
 
@@ -45,7 +51,13 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     VENDOR_TYPE(GameServicesInit);
 
     // Ad, consent and review adapters.
+    VENDOR_TYPE(ApplovingAds);
+    VENDOR_TYPE(SabrikAds);
+    VENDOR_TYPE(BrightConsent);
     VENDOR_TYPE(ChoiceListener);
+    VENDOR_TYPE(GooglePlayRateUs);
+    VENDOR_TYPE(IOSRateUs);
+    VENDOR_TYPE(SabrikRateUs);
 }
 
 #undef VENDOR_TYPE
