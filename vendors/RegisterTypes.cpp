@@ -3,16 +3,21 @@
 #include "engine/core/TypeRegistry.h"
 #include "vendors/applovin/ApplovingAds.h"
 #include "vendors/applovin/ApplovingInit.h"
+#include "vendors/appsflyer/AppsFlyerDesignEventsTracker.h"
 #include "vendors/appsflyer/AppsFlyerInit.h"
 #include "vendors/bright/BrightConsent.h"
 #include "vendors/bright/BrightSDKInit.h"
 #include "vendors/bright/ChoiceListener.h"
+#include "vendors/common/VendorTracker.h"
 #include "vendors/devtodev/DevToDevBuildPipelineHelper.h"
 #include "vendors/devtodev/DevToDevInit.h"
+#include "vendors/devtodev/DevToDevTrackers.h"
+#include "vendors/firebase/FBDesignEventTracker.h"
 #include "vendors/firebase/FirebaseCrashlytics.h"
 #include "vendors/firebase/FirebaseImpressionHandler.h"
 #include "vendors/firebase/FirebaseInit.h"
 #include "vendors/gameanalytics/GameAnalyticsInit.h"
+#include "vendors/gameanalytics/GameAnalyticsTrackers.h"
 #include "vendors/gameservices/GameServicesInit.h"
 #include "vendors/googleplay/AndroidTune.h"
 #include "vendors/googleplay/GooglePlayRateUs.h"
@@ -21,6 +26,7 @@
 #include "vendors/sabrik/SabrikAds.h"
 #include "vendors/sabrik/SabrikInit.h"
 #include "vendors/sabrik/SabrikRateUs.h"
+#include "vendors/sabrik/SabrikTrackers.h"
 
 namespace vendors {
 
@@ -58,6 +64,42 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     VENDOR_TYPE(GooglePlayRateUs);
     VENDOR_TYPE(IOSRateUs);
     VENDOR_TYPE(SabrikRateUs);
+
+    // Analytics trackers: the tracker lists find them by these names.
+    VENDOR_TYPE(VendorTracker);
+    VENDOR_TYPE(GALevelTracker);
+    VENDOR_TYPE(DTDCustomEventTracker);
+    VENDOR_TYPE(DTDHardCurrencyTracker);
+    VENDOR_TYPE(DTDLevelCompleteTracker);
+    VENDOR_TYPE(DTDLevelFailTracker);
+    VENDOR_TYPE(DTDLevelStartTracker);
+    VENDOR_TYPE(DTDLevelUpTracker);
+    VENDOR_TYPE(DTDSendCurrentBalance);
+    VENDOR_TYPE(DTDSoftCurrencyTracker);
+    VENDOR_TYPE(DTDTutorialCompleteTracker);
+    VENDOR_TYPE(DTDTutorialStepTracker);
+    VENDOR_TYPE(DevToDevEventKeys);
+    VENDOR_TYPE(AppsFlyerDesignEventsTracker);
+    VENDOR_TYPE(FBDesignEventTracker);
+    VENDOR_TYPE(GADesignEventTracker);
+    VENDOR_TYPE(GALevelStartTracker);
+    VENDOR_TYPE(GALevelFinishTracker);
+    VENDOR_TYPE(GALevelFailTracker);
+    VENDOR_TYPE(SabrikDesignEventTracker);
+    VENDOR_TYPE(SabrikExtraLevelCompleteTracker);
+    VENDOR_TYPE(SabrikExtraLevelFailTracker);
+    VENDOR_TYPE(SabrikExtraLevelStartTracker);
+    VENDOR_TYPE(SabrikHardCurrencyTracker);
+    VENDOR_TYPE(SabrikLevelFailTracker);
+    VENDOR_TYPE(SabrikLevelFinishTracker);
+    VENDOR_TYPE(SabrikLevelStartTracker);
+    VENDOR_TYPE(SabrikRewardButtonAppearTracker);
+    VENDOR_TYPE(SabrikSoftCurrencyTracker);
+    VENDOR_TYPE(SabrikStageCompleteTracker);
+    VENDOR_TYPE(SabrikStageFailTracker);
+    VENDOR_TYPE(SabrikStageStartTracker);
+    VENDOR_TYPE(SabrikTutorialCompleteTracker);
+    VENDOR_TYPE(SabrikTutorialStepTracker);
 }
 
 #undef VENDOR_TYPE
