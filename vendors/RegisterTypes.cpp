@@ -8,21 +8,38 @@
 #include "vendors/bright/BrightConsent.h"
 #include "vendors/bright/BrightSDKInit.h"
 #include "vendors/bright/ChoiceListener.h"
+#include "vendors/common/DefaultValueGetter.h"
+#include "vendors/common/RemoteValueException.h"
+#include "vendors/common/VendorRemoteConfig.h"
 #include "vendors/common/VendorTracker.h"
 #include "vendors/devtodev/DevToDevBuildPipelineHelper.h"
 #include "vendors/devtodev/DevToDevInit.h"
+#include "vendors/devtodev/DevToDevPushNotificationListener.h"
+#include "vendors/devtodev/DevToDevPushNotificationService.h"
+#include "vendors/devtodev/DevToDevRemoteConfig.h"
+#include "vendors/devtodev/DevToDevRemoteConfigListener.h"
+#include "vendors/devtodev/DevToDevRemoteValue.h"
 #include "vendors/devtodev/DevToDevTrackers.h"
 #include "vendors/firebase/FBDesignEventTracker.h"
+#include "vendors/firebase/FBIntValue.h"
 #include "vendors/firebase/FirebaseCrashlytics.h"
 #include "vendors/firebase/FirebaseImpressionHandler.h"
 #include "vendors/firebase/FirebaseInit.h"
+#include "vendors/firebase/FirebasePushNotificationService.h"
+#include "vendors/firebase/FirebaseRemoteConfig.h"
+#include "vendors/firebase/FirebaseValues.h"
 #include "vendors/gameanalytics/GameAnalyticsInit.h"
+#include "vendors/gameanalytics/GameAnalyticsRemoteConfig.h"
 #include "vendors/gameanalytics/GameAnalyticsTrackers.h"
+#include "vendors/gameanalytics/GameAnalyticsValues.h"
 #include "vendors/gameservices/GameServicesInit.h"
 #include "vendors/googleplay/AndroidTune.h"
 #include "vendors/googleplay/GooglePlayRateUs.h"
 #include "vendors/ios/IOSAttInit.h"
 #include "vendors/ios/IOSRateUs.h"
+#include "vendors/pellix/PellixConfigHelper.h"
+#include "vendors/pellix/PellixRemoteConfig.h"
+#include "vendors/pellix/PellixValues.h"
 #include "vendors/sabrik/SabrikAds.h"
 #include "vendors/sabrik/SabrikInit.h"
 #include "vendors/sabrik/SabrikRateUs.h"
@@ -100,6 +117,39 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     VENDOR_TYPE(SabrikStageStartTracker);
     VENDOR_TYPE(SabrikTutorialCompleteTracker);
     VENDOR_TYPE(SabrikTutorialStepTracker);
+
+    // Remote-configuration providers and value getters.
+    VENDOR_TYPE(VendorRemoteConfig);
+    VENDOR_TYPE(DevToDevRemoteConfig);
+    VENDOR_TYPE(DevToDevRemoteConfigListener);
+    VENDOR_TYPE(FirebaseRemoteConfig);
+    VENDOR_TYPE(GameAnalyticsRemoteConfig);
+    VENDOR_TYPE(PellixRemoteConfig);
+    VENDOR_TYPE(PellixConfigHelper);
+    VENDOR_TYPE(DefaultValueGetter);
+    VENDOR_TYPE(DevToDevRemoteValue);
+    VENDOR_TYPE(DevToDevBoolValue);
+    VENDOR_TYPE(DevToDevFloatValue);
+    VENDOR_TYPE(DevToDevIntValue);
+    VENDOR_TYPE(DevToDevStringValue);
+    VENDOR_TYPE(FBBoolValue);
+    VENDOR_TYPE(FBFloatValue);
+    VENDOR_TYPE(FBIntValue);
+    VENDOR_TYPE(FBStringValue);
+    VENDOR_TYPE(GABoolValue);
+    VENDOR_TYPE(GAFloatValue);
+    VENDOR_TYPE(GAIntValue);
+    VENDOR_TYPE(GAStringValue);
+    VENDOR_TYPE(PellixBoolValue);
+    VENDOR_TYPE(PellixFloatValue);
+    VENDOR_TYPE(PellixIntValue);
+    VENDOR_TYPE(PellixStringValue);
+    VENDOR_TYPE(RemoteValueException);
+
+    // Push notifications.
+    VENDOR_TYPE(DevToDevPushNotificationListener);
+    VENDOR_TYPE(DevToDevPushNotificationService);
+    VENDOR_TYPE(FirebasePushNotificationService);
 }
 
 #undef VENDOR_TYPE
