@@ -1,16 +1,17 @@
-// IConsent.h — a consent implementation; its events carry the placement id.
+// IConsent.h — a consent implementation; its events carry the placement id. A consent SDK may add and remove
+// handlers from its own threads, so the events are thread-safe ones.
 #pragma once
 
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/ConcurrentEvent.h"
 #include "toolkit/interfaces/IToolkitObject.h"
 
 namespace toolkit {
 
 class IConsent : public virtual IToolkitObject {
 public:
-    using PlacementEvent = engine::Event<const std::string&>;
+    using PlacementEvent = engine::ConcurrentEvent<const std::string&>;
 
     virtual PlacementEvent& OnAgree() = 0;
     virtual PlacementEvent& OnDisagree() = 0;
