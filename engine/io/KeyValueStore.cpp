@@ -73,6 +73,9 @@ public:
         _wake.notify_one();
     }
 
+    // Held while this thread checkpoints: a second checkpoint meanwhile would only find the log busy.
+    std::mutex& CheckpointLock() { return _checkpointing; }
+
 private:
     void Run() {
         Db db;
@@ -100,12 +103,14 @@ private:
                     continue;
                 }
             }
+            std::lock_guard checkpointing(_checkpointing);
             sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
     }
 
     std::filesystem::path _file;
     std::mutex _mutex;
+    std::mutex _checkpointing;
     std::condition_variable _wake;
     bool _requested = false;
     bool _stop = false;
@@ -126,6 +131,10 @@ KeyValueStore::~KeyValueStore() {
 int KeyValueStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
     auto* store = static_cast<KeyValueStore*>(self);
     if (frames >= ForcedCheckpointFrames) {
+        // Waits out a background checkpoint still running (it would make this one find the log busy and leave
+        // it growing); only a writer far ahead of the background thread ever gets here.
+        std::unique_lock<std::mutex> waiting;
+        if (store->_checkpointer) waiting = std::unique_lock(store->_checkpointer->CheckpointLock());
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
