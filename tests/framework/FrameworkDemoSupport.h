@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/currency/Currency.h"
 #include "framework/infrastructure/BootInstaller.h"
 #include "framework/shop/ShopSaver.h"
 #include "framework/state_machine/ScriptableState.h"
@@ -55,7 +58,7 @@ protected:
         ASSERT_TRUE(h.RunUntil([&] { return load->IsDone(); }, 2.0f));
         ASSERT_TRUE(h.RunUntil([] { return Toolkit().adManager() && Toolkit().adManager()->IsReady(); }, 2.0f))
             << "the toolkit hands out its implementations";
-        h.Step(2);
+        h.RunFor(0.6f);  // the menu has faded in
     }
     static toolkit::TorvexToolKit& Toolkit() { return toolkit::TorvexToolKit::Instance(); }
     framework::StateMachine& Machine() {
@@ -69,19 +72,53 @@ protected:
         auto& state = Machine().GetState(name);
         if (auto* plain = dynamic_cast<framework::ScriptableState*>(&state)) plain->Enter();
     }
-    static engine::GameObject& Find(const char* name) {
-        engine::GameObject* found = engine::GameObject::Find(name);
-        if (!found) throw std::runtime_error(std::string("no object ") + name);
-        return *found;
+    // The first object of that name in the open scenes, switched off or not; `under` narrows the search.
+    engine::GameObject& Find(const std::string& name, engine::GameObject* under = nullptr) {
+        std::function<engine::GameObject*(engine::GameObject&)> visit = [&](engine::GameObject& o) -> engine::GameObject* {
+            if (o.Name() == name) return &o;
+            for (const auto& child : o.Children())
+                if (engine::GameObject* found = visit(*child)) return found;
+            return nullptr;
+        };
+        if (under)
+            if (engine::GameObject* found = visit(*under)) return *found;
+        if (!under)
+            for (const auto& scene : h.GetRuntime().Scenes())
+                for (const auto& root : scene->RootObjects())
+                    if (engine::GameObject* found = visit(*root)) return *found;
+        throw std::runtime_error("no object " + name);
     }
     // A tap on a UI object, with the frames its press and release take.
-    void Tap(const char* name) {
+    void Tap(const std::string& name) {
         engine::InputSimulator::TapUi(Find(name));
         h.Step(3);
     }
     void TapAt(glm::vec2 point) {
         engine::InputSimulator::Tap(point);
         h.Step(3);
+    }
+
+    static framework::Currency& Coins() {
+        return *engine::AssetDatabase::Current().Load<framework::Currency>("resources/Framework/Currency");
+    }
+    // A point of the menu outside its UI.
+    static constexpr glm::vec2 FreeSpace{270.0f, 600.0f};
+    void Play() {
+        TapAt(FreeSpace);
+        h.RunFor(0.6f);
+        ASSERT_EQ(State(), "GameState");
+    }
+    void OpenShop() {
+        Tap("ShopButton");
+        h.RunFor(0.9f);
+        ASSERT_EQ(State(), "StoreState");
+    }
+    // Wraps a level move so the test sees it asked for; it still makes its request.
+    static void Count(std::function<void()>& move, int& calls) {
+        move = [original = move, &calls] {
+            ++calls;
+            original();
+        };
     }
 
     engine::testing::Harness h;
