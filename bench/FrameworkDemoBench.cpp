@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AllTypes.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -16,32 +17,18 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/io/DataPath.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/RegisterTypes.h"
 #include "framework/infrastructure/BootInstaller.h"
 #include "framework/roulette/Arrow.h"
 #include "framework/shop/ShopSaver.h"
 #include "framework/state_machine/IntPayloadState.h"
 #include "framework/state_machine/StateMachine.h"
-#include "game/RegisterTypes.h"
-#include "toolkit/RegisterTypes.h"
-#include "vendors/RegisterTypes.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_FrameworkDemoWinScreenFrame(benchmark::State& state) {
-    static const bool registered = [] {
-        auto& registry = engine::TypeRegistry::Instance();
-        if (!registry.Find("framework::WinScreen")) {
-            toolkit::RegisterTypes(registry);
-            vendors::RegisterTypes(registry);
-            framework::RegisterTypes(registry);
-            game::RegisterTypes(registry);
-        }
-        return true;
-    }();
-    (void)registered;
+    if (!engine::TypeRegistry::Instance().Find("framework::WinScreen")) app::RegisterAllTypes(engine::TypeRegistry::Instance());
     const auto data = std::filesystem::temp_directory_path() / ("alienhunt-bench-fw-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     engine::DataPath::Set(data);

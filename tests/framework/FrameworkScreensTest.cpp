@@ -52,6 +52,23 @@ protected:
         ASSERT_EQ(State(), "LoseState");
     }
 
+    // A tap on the lose screen's skip button: the videos asked for and the level moves made.
+    struct Skip {
+        std::vector<std::string> requests;
+        int moves = 0;
+    };
+    Skip SkipTheLevel() {
+        Skip skip;
+        Count(framework::Screens::LoseScreen::TestSeam::SkipLevel(Lose()), skip.moves);
+        LoseLevel();
+        h.RunFor(1.0f);
+        RewardedRequests requests;
+        Tap("SkipButton");
+        h.RunFor(0.3f);
+        skip.requests = requests.placements;
+        return skip;
+    }
+
     float winEnteredAt = -1.0f;
     HandlerId _winEntered;
 };
@@ -164,28 +181,16 @@ TEST_F(FrameworkScreens, TheLoseScreensRetryPopsInOnceTheItemsHaveAppeared) {
 
 TEST_F(FrameworkScreens, SkippingALevelTakesAWatchedVideo) {
     Start();
-    int skipped = 0;
-    Count(framework::Screens::LoseScreen::TestSeam::SkipLevel(Lose()), skipped);
-    LoseLevel();
-    h.RunFor(1.0f);
-    RewardedRequests requests;
-    Tap("SkipButton");
-    h.RunFor(0.3f);
-    EXPECT_EQ(requests.placements, std::vector<std::string>{"ad_rewarded_VALUE"});
-    EXPECT_EQ(skipped, 1);
+    const Skip skip = SkipTheLevel();
+    EXPECT_EQ(skip.requests, std::vector<std::string>{"ad_rewarded_VALUE"});
+    EXPECT_EQ(skip.moves, 1);
 }
 
 TEST_F(FrameworkScreens, WithRewardedVideosSwitchedOffSkipDoesNothing) {
     Start([] { PlayerPrefs::SetInt(toolkit::AdManager::kRewardedEnabledKey, 0); });
-    int skipped = 0;
-    Count(framework::Screens::LoseScreen::TestSeam::SkipLevel(Lose()), skipped);
-    LoseLevel();
-    h.RunFor(1.0f);
-    RewardedRequests requests;
-    Tap("SkipButton");
-    h.RunFor(0.3f);
-    EXPECT_TRUE(requests.placements.empty());
-    EXPECT_EQ(skipped, 0);
+    const Skip skip = SkipTheLevel();
+    EXPECT_TRUE(skip.requests.empty());
+    EXPECT_EQ(skip.moves, 0);
     EXPECT_EQ(State(), "LoseState");
 }
 
