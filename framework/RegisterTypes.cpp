@@ -1,6 +1,8 @@
 #include "framework/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/bootstrap/GameBootstrapper.h"
+#include "framework/bootstrap/GameDataSaver.h"
 #include "framework/currency/AddCoinOnClick.h"
 #include "framework/currency/BindCurrencyAttractor.h"
 #include "framework/currency/BindCurrencyIcon.h"
@@ -40,11 +42,32 @@
 #include "framework/shop/CategoriesInstance.h"
 #include "framework/shop/ShopData.h"
 #include "framework/shop/ShopSaverData.h"
+#include "framework/roulette/BaseRoulette.h"
+#include "framework/roulette/CurvedRoulette.h"
+#include "framework/roulette/DemoManager.h"
+#include "framework/roulette/RouletteManager.h"
+#include "framework/roulette/SimpleRoulette.h"
+#include "framework/screens/FrameworkDemoRunner.h"
+#include "framework/screens/GameScreen.h"
+#include "framework/screens/LoseScreen.h"
+#include "framework/screens/MainScreen.h"
+#include "framework/screens/ShopScreen.h"
+#include "framework/screens/WinScreen.h"
 #include "framework/shop/ui/ShopBottomBarView.h"
 #include "framework/shop/ui/ShopItemView.h"
 #include "framework/shop/ui/ShopTopBarView.h"
 #include "framework/shop/ui/ShopView.h"
 #include "framework/shop/Skin.h"
+#include "framework/shop_preview/AnimControllerSample.h"
+#include "framework/shop_preview/BodyListener.h"
+#include "framework/shop_preview/DemoPreview.h"
+#include "framework/shop_preview/HatListener.h"
+#include "framework/shop_preview/MaterialForSkin.h"
+#include "framework/shop_preview/MaterialListener.h"
+#include "framework/shop_preview/ParentSkinnedMeshRendererHandler.h"
+#include "framework/shop_preview/ParentTransformHandler.h"
+#include "framework/shop_preview/PrefabSkin.h"
+#include "framework/shop_preview/RotateSample.h"
 #include "framework/tutorial/CutoutMaskUI.h"
 #include "framework/tutorial/Pointer.h"
 #include "framework/tutorial/PointerAnimations.h"
@@ -214,6 +237,39 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     registry.Register<Tutorial>();
     registry.Register<TutorialManager>();
     registry.Register<TutorialDemoRunner>();
+
+    // The bonus wheel.
+    registry.Register<BaseRoulette::RouletteElement>();
+    registry.Register<Arrow>();
+    registry.Register<BaseRoulette>();
+    registry.Register<CurvedRoulette>();
+    registry.Register<SimpleRoulette>();
+    registry.Register<RouletteManager>();
+    registry.Register<DemoManager>();
+
+    // The framework's screens.
+    registry.Register<Screens::GameScreen>();
+    registry.Register<Screens::LoseScreen>();
+    registry.Register<MainScreen>();
+    registry.Register<ShopScreen>();
+    registry.Register<WinScreen>();
+    registry.Register<FrameworkDemoRunner>();
+
+    // The shop preview: skins shown on a character.
+    registry.Register<PrefabSkin>();
+    registry.Register<MaterialForSkin>();
+    registry.Register<ParentTransformHandler>();
+    registry.Register<ParentSkinnedMeshRendererHandler>();
+    registry.Register<BodyListener>();
+    registry.Register<HatListener>();
+    registry.Register<MaterialListener>();
+    registry.Register<AnimControllerSample>();
+    registry.Register<DemoPreview>();
+    registry.Register<RotateSample>();
+
+    // The framework's start components.
+    registry.Register<GameBootstrapper>();
+    registry.Register<GameDataSaver>();
 }
 
 }  // namespace framework

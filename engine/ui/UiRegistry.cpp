@@ -72,7 +72,11 @@ void UiRegistry::RebuildDirtyLayouts() {
     const auto groups = _layoutGroups;
     for (LayoutGroup* g : groups) {
         if (std::find(_layoutGroups.begin(), _layoutGroups.end(), g) == _layoutGroups.end()) continue;
-        if (!g->IsActiveAndEnabled() || !g->NeedsRebuild()) continue;
+        if (!g->IsActiveAndEnabled()) continue;
+        // Under a canvas that draws nothing the layout waits: once the canvas draws again its inputs are
+        // checked as usual. Checking them costs more than finding the canvas.
+        if (const Canvas* canvas = g->GetComponentInParent<Canvas>(); canvas && !canvas->IsDrawing()) continue;
+        if (!g->NeedsRebuild()) continue;
         // The outermost group of a nest: its pass lays out the inner ones too.
         GameObject* root = &g->GetGameObject();
         for (GameObject* p = root->Parent(); p; p = p->Parent()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -165,4 +166,22 @@ TEST_F(UiLayoutTest, GroupsRebuildThemselvesWhenTheirInputsChange) {
     children[0]->GetGameObject().SetActive(false);
     h.Step();
     ExpectBox(1, {0, 0}, {60, 40});
+}
+
+// Under a canvas that draws nothing a group waits; it catches up on the frame its canvas draws again.
+TEST_F(UiLayoutTest, AGroupUnderAHiddenCanvasIsRebuiltOnceTheCanvasDraws) {
+    auto& row = MakeGroup<HorizontalLayoutGroup>();
+    row.SetChildForceExpandWidth(false);
+    Canvas& canvas = group->GetGameObject().AddComponent<Canvas>();
+    AddChild({40, 40});
+    AddChild({60, 40});
+    h.Step();
+    const float second = children[1]->AnchoredPosition().x;
+    canvas.SetEnabled(false);
+    children[0]->SetSizeDelta({20, 40});
+    h.Step();
+    EXPECT_EQ(children[1]->AnchoredPosition().x, second) << "waits";
+    canvas.SetEnabled(true);
+    h.Step();
+    EXPECT_NEAR(children[1]->AnchoredPosition().x, second - 20.0f, 1e-3f) << "moved up to the narrower first child";
 }
