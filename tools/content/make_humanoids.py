@@ -4,28 +4,15 @@ the palette asset), the inner bodies the scanner reveals, and both animator cont
 Humans and aliens are built by one function from one set of parts, so from outside nothing but the
 scanner tells them apart. Run from the repository root: python3 tools/content/make_humanoids.py"""
 
-import hashlib
 import os
 
+from authoring import asset, guid, node, ref
 from meshgen import MeshBuilder, write_json, write_mesh_json, write_png
 
 ROOT = "assets"
 RES = "resources/Humanoids"
 
 
-def guid(name):
-    return hashlib.md5(("alienhunt/" + name).encode()).hexdigest()
-
-
-def asset(path):
-    return {"asset": path}
-
-
-def ref(i, component=None):
-    r = {"ref": i}
-    if component:
-        r["component"] = component
-    return r
 
 
 # ---- look: one palette for both kinds ----------------------------------------------------------------
@@ -75,26 +62,6 @@ ARM = {"position": [0, -0.6, 0], "scale": [0.26, 0.62, 0.26]}
 LEG = {"position": [0, -0.8, 0], "scale": [0.42, 0.95, 0.44]}
 
 
-def node(i, name, position=None, scale=None, rotation=None, tag=None, components=None, children=None,
-         active=True, layer=None):
-    o = {"name": name} if i is None else {"id": i, "name": name}
-    if tag:
-        o["tag"] = tag
-    if layer:
-        o["layer"] = layer
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = position
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def mesh_renderer(mesh, material):

@@ -5,10 +5,10 @@ The rig lives in PlayerView, which stands where the main camera stands and looks
 it, PlayerEquipment is turned -90 degrees about y, so equipment space has x forward (away from the
 player), y up and z to the left; the scanner's follow rule moves it in that space."""
 
-import hashlib
 import math
 import os
 
+from authoring import asset, guid, node, ref
 from meshgen import write_json, write_png
 
 ROOT = "assets"
@@ -19,35 +19,8 @@ SCREEN_UP = 0.45    # the screen's centre above the scanner's pivot (the indicat
 SCREEN = (0.36, 0.46)  # width, height
 
 
-def guid(name):
-    return hashlib.md5(("alienhunt/" + name).encode()).hexdigest()
 
 
-def asset(path):
-    return {"asset": path}
-
-
-def ref(i, component=None):
-    r = {"ref": i}
-    if component:
-        r["component"] = component
-    return r
-
-
-def node(i, name, position=None, rotation=None, scale=None, components=None, children=None, active=True, layer=None):
-    o = {"name": name} if i is None else {"id": i, "name": name}
-    if layer is not None:
-        o["layer"] = layer
-    if not active:
-        o["active"] = False
-    for key, value in (("position", position), ("rotation", rotation), ("scale", scale)):
-        if value is not None:
-            o[key] = [round(v, 4) for v in value]
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def mesh(name, *materials):
