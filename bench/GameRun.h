@@ -33,10 +33,11 @@ inline void RegisterGameTypes() {
     (void)registered;
 }
 
-// The data folder is made under the system's temporary folder (TMPDIR) and removed afterwards.
+// The data folder is made under the system's temporary folder (TMPDIR) and removed afterwards. Drawn by
+// `window` when given, else by the headless backend.
 class Run {
 public:
-    Run() {
+    explicit Run(engine::backend::IBackend* window = nullptr) : _attached(window ? window : &_backend) {
         RegisterGameTypes();
         static int count = 0;
         _data = std::filesystem::temp_directory_path() /
@@ -45,10 +46,10 @@ public:
         engine::DataPath::Set(_data);
         _runtime = std::make_unique<engine::Runtime>();
         _runtime->GetLogger().SetEcho(false);
-        _backend.Attach(*_runtime);
+        _attached->Attach(*_runtime);
     }
     ~Run() {
-        _backend.Detach(*_runtime);
+        _attached->Detach(*_runtime);
         _runtime.reset();
         std::error_code ec;
         std::filesystem::remove_all(_data, ec);
@@ -61,6 +62,7 @@ private:
     std::filesystem::path _data;
     std::unique_ptr<engine::Runtime> _runtime;
     engine::backend::HeadlessBackend _backend;
+    engine::backend::IBackend* _attached;
 };
 
 }  // namespace benchgame

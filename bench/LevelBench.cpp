@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BusiestLevel.h"
 #include "bench/GameRun.h"
-#include "engine/tween/TransformTweens.h"
 #include "tests/game/fixtures/levels/GameSession.h"
 
 extern char** environ;
@@ -25,30 +25,17 @@ namespace {
 using benchgame::Run;
 using leveltest::GameSession;
 
-// "Level_10", twenty humanoids and five aliens, in play: everyone walks back and forth, and a finger held
-// on the screen circles so the scanner follows it and its indicator and trigger run every physics step.
+// One frame of the busiest level in play (see BusiestLevel.h), headless.
 void BM_BusiestLevelFrame(benchmark::State& state) {
     Run run;
-    GameSession game(run.Runtime(), {.levelsCompleted = 9, .tutorialStage = 3});
-    if (!game.WaitForLevel("Level_10")) return state.SkipWithError("Level_10 did not load");
-    if (!game.StartPlay()) return state.SkipWithError("the tap to start did not reach the menu");
-    if (!game.WaitForControl()) return state.SkipWithError("no control");
-    for (game::Humanoid* h : leveltest::FindAll<game::Humanoid>()) {
-        h->ChangeAnimation("Base Layer.Running");
-        engine::Transform& t = h->GetTransform();
-        engine::tween::Position(t, t.Position() + glm::vec3(1.5f, 0, 0), 1.0f)
-            .WithLoops(-1, engine::tween::LoopType::Yoyo);
-    }
-    engine::InputSimulator::Press({540, 900});
-    game.RunFor(0.5f);
-    double angle = 0;
+    benchgame::BusiestLevel level(run.Runtime());
+    if (const char* problem = level.Start()) return state.SkipWithError(problem);
     for (auto _ : state) {
-        angle += 0.05;
-        engine::InputSimulator::Move({540 + 200 * std::cos(angle), 900 + 200 * std::sin(angle)});
+        level.MoveFinger();
         run.Runtime().Step(GameSession::kFrame);
     }
     state.counters["humanoids"] = static_cast<double>(leveltest::FindAll<game::Humanoid>().size());
-    state.counters["scanner_on"] = game.EquippedScanner() && game.EquippedScanner()->isTurnedOn();
+    state.counters["scanner_on"] = level.Game().EquippedScanner() && level.Game().EquippedScanner()->isTurnedOn();
 }
 BENCHMARK(BM_BusiestLevelFrame)->Unit(benchmark::kMicrosecond);
 

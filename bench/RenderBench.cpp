@@ -1,15 +1,22 @@
 // The window's cost for a full level at 540 x 960: building a frame's draw list (CPU only, no window
 // needed) and a whole frame drawn by OpenGL (needs a display; run under `xvfb-run -a` for Mesa's software
-// renderer).
+// renderer). The shipped busiest level is measured against the cheapest frame this machine can show: a
+// clear and one full-screen textured quad.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "backends/sdl_gl/DrawListBuilder.h"
 #include "backends/sdl_gl/SdlGlBackend.h"
 #include "backends/sdl_gl/ShaderNames.h"
+#include "bench/BusiestLevel.h"
+#include "bench/GameRun.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -199,5 +206,85 @@ void BM_GlRender_FullLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GlRender_FullLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fill cost of this machine: a frame that clears and draws one textured quad over the whole screen,
+// shown and read back as a level frame is.
+class ReferenceFrame {
+public:
+    explicit ReferenceFrame(backend::SdlGlBackend& window) : _window(window) {
+        const glm::ivec2 size = window.Window().DrawableSize();
+        _list.screen = size;
+        backend::CameraPass pass;
+        pass.viewport = {0, 0, size.x, size.y};
+        pass.clear = CameraClearFlags::SolidColor;
+        pass.clearColor = {0.1f, 0.1f, 0.1f, 1.0f};
+        pass.overlay = true;
+        pass.viewProjection = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+        pass.commandCount = 1;
+        _list.passes.push_back(pass);
+        backend::MaterialState material;
+        material.shader = backend::ShaderKind::Unlit;
+        material.blend = true;
+        _list.materials.push_back(material);
+        backend::QuadBatch batch;
+        batch.vertexCount = 6;
+        batch.material = 0;
+        batch.texture = window.Builder().Textures().Find("resources/UI/Textures/Disc.png", AssetDatabase::ShippedFolder());
+        _list.batches.push_back(batch);
+        _list.commands.push_back({0, 0, backend::DrawCommand::Kind::Quads});
+        const glm::vec2 s(size);
+        const std::uint32_t white = backend::PackColor(glm::vec4(1.0f));
+        _list.vertices = {{{0, 0, 0}, {0, 1}, white},   {{s.x, 0, 0}, {1, 1}, white}, {{s.x, s.y, 0}, {1, 0}, white},
+                          {{0, 0, 0}, {0, 1}, white},   {{s.x, s.y, 0}, {1, 0}, white}, {{0, s.y, 0}, {0, 0}, white}};
+    }
+    void Draw() {
+        _window.Renderer().Render(_list, _window.Builder().Textures());
+        const glm::ivec2 size = _window.Window().DrawableSize();
+        _window.Renderer().Present(size.x, size.y);
+        _window.Window().Swap();
+        benchmark::DoNotOptimize(_window.Renderer().ReadPixel(size.x / 2, size.y / 2));
+    }
+
+private:
+    backend::SdlGlBackend& _window;
+    backend::DrawList _list;
+};
+
+// The shipped "Level_10" in play in the window (see BusiestLevel.h): a whole frame (the game's step, its
+// draw list, OpenGL, the window's swap and one pixel read back, so the GPU's work is inside), run back to
+// back with no pacing. Each level frame is followed by a reference frame, so both see the same load; the
+// time reported is the level frame's, and `ratio` is how many reference frames it costs.
+void BM_WindowFrame_BusiestLevel(benchmark::State& state) {
+    auto window = OpenHiddenWindow(state);
+    if (!window) return;
+    using Clock = std::chrono::steady_clock;
+    double levelSeconds = 0, referenceSeconds = 0;
+    {
+        benchgame::Run run(window.get());
+        benchgame::BusiestLevel level(run.Runtime());
+        if (const char* problem = level.Start()) return state.SkipWithError(problem);
+        ReferenceFrame reference(*window);
+        for (int i = 0; i < 10; ++i) reference.Draw();  // the driver's first sight of the quad
+        for (auto _ : state) {
+            level.MoveFinger();
+            const auto start = Clock::now();
+            run.Runtime().Step(leveltest::GameSession::kFrame);
+            benchmark::DoNotOptimize(window->Renderer().ReadPixel(270, 480));
+            const auto drawn = Clock::now();
+            reference.Draw();
+            const auto end = Clock::now();
+            const double seconds = std::chrono::duration<double>(drawn - start).count();
+            state.SetIterationTime(seconds);
+            levelSeconds += seconds;
+            referenceSeconds += std::chrono::duration<double>(end - drawn).count();
+        }
+        state.counters["draw_calls"] = window->Renderer().DrawCalls();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["fps"] = frames / levelSeconds;
+    state.counters["reference_ms"] = referenceSeconds / frames * 1e3;
+    state.counters["ratio"] = levelSeconds / referenceSeconds;
+}
+BENCHMARK(BM_WindowFrame_BusiestLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

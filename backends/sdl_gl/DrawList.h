@@ -51,7 +51,8 @@ struct MeshDraw {
     const SkinBinding* skin = nullptr;  // skinned: `boneCount` matrices from DrawList::bones at `firstBone`
     int firstBone = 0;
     int boneCount = 0;
-    glm::mat4 model{1.0f};
+    glm::mat4 model{1.0f};  // rigid: where the mesh is placed, also DrawList::instances[instance]
+    int instance = -1;      // rigid only
     int material = 0;  // index into DrawList::materials
     int layer = 0;
 };
@@ -73,9 +74,13 @@ struct QuadBatch {
 
 struct DrawCommand {
     enum class Kind : std::uint8_t { Mesh, Quads };
-    std::uint64_t key = 0;  // queue, then sorting order, then distance (or hierarchy order for UI)
-    std::uint32_t index = 0;
+    // Queue, then sorting order (blended) or what is drawn (opaque), then distance (or hierarchy order for UI).
+    std::uint64_t key = 0;
+    std::uint32_t index = 0;  // a run of rigid meshes: its first draw
     Kind kind = Kind::Mesh;
+    // Rigid meshes: the run's model matrices in DrawList::instances, one for each draw; 0 when skinned.
+    int firstInstance = 0;
+    int instanceCount = 0;
 };
 
 struct CameraPass {
@@ -90,6 +95,9 @@ struct CameraPass {
     int commandCount = 0;
     int firstMask = 0;  // mesh draws (indices into DrawList::masks) that write the stencil mask
     int maskCount = 0;
+    // Pixels (x, y, width, height) outside which no stencil mask lies: what is drawn only inside the mask
+    // is cut to it. Empty when the frame has no mask.
+    glm::ivec4 maskScissor{0};
     bool overlay = false;  // screen-space overlay UI: pixels, no depth
 };
 
@@ -103,6 +111,7 @@ struct DrawList {
     std::vector<QuadVertex> vertices;
     std::vector<MaterialState> materials;
     std::vector<glm::mat4> bones;
+    std::vector<glm::mat4> instances;
 
     void Clear() {
         passes.clear();
@@ -113,6 +122,7 @@ struct DrawList {
         vertices.clear();
         materials.clear();
         bones.clear();
+        instances.clear();
     }
     std::size_t DrawCount() const { return commands.size(); }
 };

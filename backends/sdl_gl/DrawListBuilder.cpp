@@ -195,13 +195,19 @@ int DrawListBuilder::SpriteTexture(const Sprite* sprite, glm::vec4& uvRect) {
     return texture;
 }
 
-std::uint64_t DrawListBuilder::Key(const MaterialState& m, int sortingOrder, float distance, float far) const {
+std::uint64_t DrawListBuilder::Key(const MaterialState& m, int sortingOrder, float distance, float far,
+                                   std::uint32_t group) const {
     const std::uint64_t queue = static_cast<std::uint64_t>(std::clamp(m.queue, 0, 0xFFFF));
     const std::uint64_t order = static_cast<std::uint64_t>(std::clamp(sortingOrder + 0x8000, 0, 0xFFFF));
     const float f = std::clamp(distance / std::max(far, 1e-3f), 0.0f, 1.0f);
     std::uint64_t depth = static_cast<std::uint64_t>(f * 16777215.0f);
     if (m.blend) depth = 16777215u - depth;  // back to front
-    return queue << 48 | (m.blend ? order : 0x8000u) << 32 | depth << 8;
+    return queue << 48 | (m.blend ? order : std::min<std::uint64_t>(group, 0xFFFF)) << 32 | depth << 8;
+}
+
+std::uint32_t DrawListBuilder::Group(const Mesh* mesh, int material) {
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(mesh) ^ static_cast<std::uint64_t>(material) << 48;
+    return _groups.try_emplace(key, static_cast<std::uint32_t>(_groups.size())).first->second;
 }
 
 void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
@@ -211,6 +217,7 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _itemMaterials.clear();
     _looks.clear();
     _materialIndex.clear();
+    _groups.clear();
     _glyphs.BeginFrame();
     if (++_frames % 240 == 0) _skins.Sweep();
     const AssetDatabase* assets = runtime.FindModule<AssetDatabase>();
@@ -397,6 +404,12 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
     const int mask = camera.CullingMask();
     pass.firstCommand = static_cast<int>(out.commands.size());
     pass.firstMask = static_cast<int>(out.masks.size());
+    if (_anyMask) {
+        const glm::ivec2 lo = glm::max(glm::ivec2(glm::floor(glm::vec2(_maskRect))), glm::ivec2(pass.viewport));
+        const glm::ivec2 hi = glm::min(glm::ivec2(glm::ceil(glm::vec2(_maskRect.z, _maskRect.w))),
+                                       glm::ivec2(pass.viewport) + glm::ivec2(pass.viewport.z, pass.viewport.w));
+        if (hi.x > lo.x && hi.y > lo.y) pass.maskScissor = {lo, hi - lo};
+    }
 
     for (WorldItem& item : _world) {
         if (!(mask & (1 << (item.layer & 31))) || !Visible(planes, item.bounds)) {
@@ -441,6 +454,7 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
         const float size = 2.0f * glm::length(item.bounds.extents) * pixelsPerUnit /
                            (camera.Orthographic() ? 1.0f : std::max(distance, near));
         const Mesh* drawn = _lods.Pick(item.mesh, size);
+        const bool rigid = !item.skin || item.skin->BoneCount() == 1;
         for (int i = 0; i < item.materialCount; ++i) {
             const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
             MaterialState& state = out.materials[static_cast<std::size_t>(material)];
@@ -455,17 +469,25 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
             }
             MeshDraw draw;
             draw.mesh = drawn;
-            draw.skin = item.skin;
-            draw.firstBone = item.firstBone;
-            draw.boneCount = item.skin ? item.skin->BoneCount() : 0;
-            draw.model = *item.model;
             draw.material = material;
             draw.layer = item.layer;
+            if (rigid) {
+                // A skin on one bone moves as that bone does: every vertex by the same matrix.
+                draw.model = item.skin ? out.bones[static_cast<std::size_t>(item.firstBone)] : *item.model;
+                draw.instance = static_cast<int>(out.instances.size());
+                out.instances.push_back(draw.model);
+            } else {
+                draw.skin = item.skin;
+                draw.firstBone = item.firstBone;
+                draw.boneCount = item.skin->BoneCount();
+                draw.model = *item.model;
+            }
             const auto index = static_cast<std::uint32_t>(out.meshes.size());
             out.meshes.push_back(draw);
             if (state.writesMask) out.masks.push_back(static_cast<int>(index));
             if (state.shader != ShaderKind::StencilMask)
-                out.commands.push_back({Key(state, item.sortingOrder, distance, far), index, DrawCommand::Kind::Mesh});
+                out.commands.push_back({Key(state, item.sortingOrder, distance, far, Group(drawn, material)), index,
+                                        DrawCommand::Kind::Mesh});
         }
     }
 
@@ -486,7 +508,43 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
     std::sort(out.commands.begin() + pass.firstCommand, out.commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
         return a.key != b.key ? a.key < b.key : a.index < b.index;
     });
+    MergeInstances(pass, out);
     out.passes.push_back(pass);
+}
+
+void DrawListBuilder::MergeInstances(CameraPass& pass, DrawList& out) {
+    const auto begin = out.commands.begin() + pass.firstCommand;
+    auto last = begin;  // the command being written
+    for (auto c = begin; c != out.commands.end(); ++c) {
+        const MeshDraw* draw = c->kind == DrawCommand::Kind::Mesh ? &out.meshes[c->index] : nullptr;
+        if (!draw || draw->instance < 0) {
+            *last++ = *c;
+            continue;
+        }
+        if (last != begin) {
+            DrawCommand& run = *(last - 1);
+            const MeshDraw& first = out.meshes[run.index];
+            if (run.kind == DrawCommand::Kind::Mesh && run.instanceCount > 0 && first.mesh == draw->mesh &&
+                first.material == draw->material) {
+                if (run.firstInstance + run.instanceCount != static_cast<int>(out.instances.size())) {
+                    // The run's matrices move to the end, where the rest of it follows.
+                    const int moved = static_cast<int>(out.instances.size());
+                    for (int i = 0; i < run.instanceCount; ++i)
+                        out.instances.push_back(out.instances[static_cast<std::size_t>(run.firstInstance + i)]);
+                    run.firstInstance = moved;
+                }
+                out.instances.push_back(draw->model);
+                ++run.instanceCount;
+                continue;
+            }
+        }
+        *last = *c;
+        last->firstInstance = draw->instance;
+        last->instanceCount = 1;
+        ++last;
+    }
+    out.commands.erase(last, out.commands.end());
+    pass.commandCount = static_cast<int>(out.commands.size()) - pass.firstCommand;
 }
 
 void DrawListBuilder::AddParticles(const WorldItem& item, const CameraPass& pass, float distance, DrawList& out) {

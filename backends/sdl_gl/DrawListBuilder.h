@@ -3,8 +3,9 @@
 // Cameras draw in Camera::AllCameras() order, each in its pixel rect after its clear, seeing the layers of
 // its culling mask: meshes, skinned meshes (see SkinCache.h), sprites, particles (each a camera-facing soft
 // dot of its size and colour, one batch per system), and the canvases it renders (camera mode, world space). Screen-space overlay canvases draw last, over every camera.
-// Inside a camera, draws sort by render queue, then opaque ones front to back and blended ones back to
-// front (sprites by sorting order first); canvases by sorting order, then hierarchy order.
+// Inside a camera, draws sort by render queue, then opaque ones by what they draw (mesh and material, so
+// that a run of them is drawn as one instanced command) and front to back, and blended ones back to front
+// (sprites by sorting order first); canvases by sorting order, then hierarchy order.
 //
 // Materials are read by shader name and properties (see ShaderNames.h): "_Color", "_BaseMap"/"_MainTex"
 // with offset and scale, "_StencilComp" and "_StencilRef", "_OutlineWidth", "_FillingValue", "_Progress" and
@@ -108,7 +109,12 @@ private:
     int UiBatch(int group, int texture, int material, bool glyphs, DrawList& out);
     int MaterialIndex(const Material* material, DrawList& out);
     int SpriteTexture(const Sprite* sprite, glm::vec4& uvRect);
-    std::uint64_t Key(const MaterialState& m, int sortingOrder, float distance, float far) const;
+    std::uint64_t Key(const MaterialState& m, int sortingOrder, float distance, float far,
+                      std::uint32_t group = 0x8000) const;
+    // Opaque draws of the same mesh and material sort together (a number per pair, made this frame) ...
+    std::uint32_t Group(const Mesh* mesh, int material);
+    // ... and a pass's run of them becomes one instanced command.
+    void MergeInstances(CameraPass& pass, DrawList& out);
 
     TextureLibrary _textures;
     GlyphAtlas _glyphs{_textures};
@@ -124,6 +130,7 @@ private:
     std::vector<const Material*> _itemMaterials;
     std::vector<ParticleLook> _looks;  // every particle system's, read once a frame for all cameras
     std::unordered_map<const Material*, int> _materialIndex;
+    std::unordered_map<std::uint64_t, std::uint32_t> _groups;
     int _defaultMesh = 0, _defaultUi = 0;  // materials for renderers without one, and for UI and sprites
     int _additiveParticles = 0;            // particles that glow; the others draw with _defaultUi
     std::vector<UiGroup> _uiGroups;

@@ -15,31 +15,41 @@ namespace engine::backend {
 
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
+// The mesh shaders are built in variants (see MeshVariant): skinned or placed by an instance matrix; lit;
+// textured; the outline's flat colour.
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef SKINNED
 layout(location = 3) in vec2 aBones;
 layout(location = 4) in float aWeight;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform bool uSkinned;
 uniform mat4 uBones[48];
+#else
+layout(location = 5) in mat4 aModel;
+#endif
+uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
-uniform float uOutline;
 uniform bool uWorldFill;
+#ifdef OUTLINE
+uniform float uOutline;
+#endif
 out vec3 vNormal;
 out vec2 vUv;
 out float vHeight;
 void main() {
-    mat4 m = uSkinned ? uBones[int(aBones.x)] * aWeight + uBones[int(aBones.y)] * (1.0 - aWeight) : uModel;
+#ifdef SKINNED
+    mat4 m = uBones[int(aBones.x)] * aWeight + uBones[int(aBones.y)] * (1.0 - aWeight);
+#else
+    mat4 m = aModel;
+#endif
     vec3 n = mat3(m) * aNormal;
     vec4 world = m * vec4(aPosition, 1.0);
     vec4 clip = uViewProjection * world;
-    if (uOutline > 0.0) {
-        vec2 d = (uViewProjection * vec4(n, 0.0)).xy;
-        if (dot(d, d) > 1e-10) clip.xy += normalize(d) * uOutline * clip.w * 2.0;
-    }
+#ifdef OUTLINE
+    vec2 d = (uViewProjection * vec4(n, 0.0)).xy;
+    if (dot(d, d) > 1e-10) clip.xy += normalize(d) * uOutline * clip.w * 2.0;
+#endif
     gl_Position = clip;
     vNormal = n;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
@@ -47,35 +57,40 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
+constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in float vHeight;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform bool uLit;
 uniform vec3 uSun;
 uniform float uFilling;
 uniform vec2 uHeightRange;
-uniform bool uFlat;
 out vec4 oColor;
 void main() {
-    if (uFlat) { oColor = uColor; return; }
+#ifdef OUTLINE
+    oColor = uColor;
+#else
+#ifdef TEXTURED
     vec4 c = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-    if (uLit) {
-        float len = length(vNormal);
-        float d = len > 1e-6 ? max(dot(vNormal / len, -uSun), 0.0) : 1.0;
-        c.rgb *= 0.45 + 0.55 * d;
-    }
+#else
+    vec4 c = uColor;  // the plain white texture would leave it as it is
+#endif
+#ifdef LIT
+    float len = length(vNormal);
+    float d = len > 1e-6 ? max(dot(vNormal / len, -uSun), 0.0) : 1.0;
+    c.rgb *= 0.45 + 0.55 * d;
+#endif
     if (uFilling >= 0.0) {
         float h = (vHeight - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
         if (h > uFilling) c.rgb *= 0.3;
     }
     oColor = c;
+#endif
 }
 )";
 
-constexpr const char* kQuadVertex = R"(#version 330 core
+constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -89,7 +104,7 @@ void main() {
 }
 )";
 
-constexpr const char* kQuadFragment = R"(#version 330 core
+constexpr const char* kQuadFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -116,9 +131,11 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* source) {
+unsigned Compile(GLenum type, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string header = "#version 330 core\n" + defines;
+    const char* parts[] = {header.c_str(), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -156,10 +173,13 @@ struct GlRenderer::Program {
     const CameraPass* pass = nullptr;
     long long frame = -1;
     int material = -1;
+    int worldFill = -1;
+    glm::vec2 heightRange{-1.0f, -2.0f};
+    float filling = -1.0f;
 
-    Program(const char* vertex, const char* fragment) {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    Program(const char* vertex, const char* fragment, const std::string& defines = {}) {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragment);
         id = glCreateProgram();
         glAttachShader(id, vs);
         glAttachShader(id, fs);
@@ -192,6 +212,7 @@ struct GlRenderer::GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::uint64_t generation = 0;
     glm::vec2 heightRange{0.0f};
+    int pointedInstance = 0;  // the instance its matrix attributes read first
 
     ~GpuMesh() {
         glDeleteVertexArrays(1, &vao);
@@ -211,14 +232,12 @@ struct GlRenderer::GpuSkin {
 };
 
 GlRenderer::GlRenderer() {
-    _meshProgram = std::make_unique<Program>(kMeshVertex, kMeshFragment);
     _quadProgram = std::make_unique<Program>(kQuadVertex, kQuadFragment);
     glUseProgram(_quadProgram->id);
     glUniform1i((*_quadProgram)["uTexture"], 0);
-    glUseProgram(_meshProgram->id);
-    glUniform1i((*_meshProgram)["uTexture"], 0);
-    glUniform3fv((*_meshProgram)["uSun"], 1, glm::value_ptr(kSun));
     glUseProgram(0);
+    MeshProgram(kLit);  // the common one, so a driver that cannot build it fails here
+    glGenBuffers(1, &_instanceVbo);
 
     glGenVertexArrays(1, &_quadVao);
     glGenBuffers(1, &_quadVbo);
@@ -255,9 +274,31 @@ GlRenderer::~GlRenderer() {
     glDeleteSamplers(1, &_clampSampler);
     glDeleteVertexArrays(1, &_quadVao);
     glDeleteBuffers(1, &_quadVbo);
+    glDeleteBuffers(1, &_instanceVbo);
     glDeleteFramebuffers(1, &_fbo);
     glDeleteRenderbuffers(1, &_colorBuffer);
     glDeleteRenderbuffers(1, &_depthStencilBuffer);
+}
+
+GlRenderer::Program& GlRenderer::MeshProgram(unsigned variant) {
+    auto& slot = _meshPrograms[variant];
+    if (!slot) {
+        std::string defines;
+        if (variant & kSkinned) defines += "#define SKINNED\n";
+        if (variant & kOutline) {
+            defines += "#define OUTLINE\n";
+        } else {
+            if (variant & kTextured) defines += "#define TEXTURED\n";
+            if (variant & kLit) defines += "#define LIT\n";
+        }
+        slot = std::make_unique<Program>(kMeshVertex, kMeshFragment, defines);
+        glUseProgram(slot->id);
+        glUniform1i((*slot)["uTexture"], 0);
+        glUniform3fv((*slot)["uSun"], 1, glm::value_ptr(kSun));
+        glUniform1f((*slot)["uFilling"], -1.0f);
+        _current = nullptr;
+    }
+    return *slot;
 }
 
 void GlRenderer::EnsureTarget(glm::ivec2 size) {
@@ -346,6 +387,13 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModelAttribute + column);
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(sizeof(glm::vec4) * column));
+        glVertexAttribDivisor(kModelAttribute + column, 1);
+    }
     glBindVertexArray(0);
     slot = std::move(gpu);
     return slot.get();
@@ -427,40 +475,84 @@ void GlRenderer::BindTexture(int texture, unsigned sampler) {
     }
 }
 
-void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, bool maskOnly) {
+void GlRenderer::PointInstances(GpuMesh& mesh, int first) {
+    if (mesh.pointedInstance == first) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const std::size_t offset = sizeof(glm::mat4) * static_cast<std::size_t>(first);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(offset + sizeof(glm::vec4) * column));
+    mesh.pointedInstance = first;
+}
+
+void GlRenderer::SetScissor(const glm::ivec4& rect) {
+    if (rect == _scissor) return;
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    _scissor = rect;
+}
+
+void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, int firstInstance,
+                          int instances, bool maskOnly) {
     GpuMesh* mesh = MeshFor(*draw.mesh);
     if (mesh->indexCount == 0) return;
-    const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
-    Program& p = *_meshProgram;
-    Use(p, pass);
     const bool skinned = draw.skin && draw.boneCount > 0;
-    glUniform1i(p["uSkinned"], skinned);
-    if (skinned)
-        glUniformMatrix4fv(p["uBones"], draw.boneCount, GL_FALSE, glm::value_ptr(list.bones[static_cast<std::size_t>(draw.firstBone)]));
-    else
-        glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(draw.model));
+    if (!skinned && instances <= 0) return;
+    const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
+    const bool textured = m.texture != TextureLibrary::kWhite;
+    const unsigned variant = (skinned ? kSkinned : 0u) | (textured ? kTextured : 0u) |
+                             (m.shader == ShaderKind::Lit ? kLit : 0u);
+    Program& p = MeshProgram(variant);
+    Use(p, pass);
     const bool worldFill = m.fillRange.y > m.fillRange.x;
-    glUniform1i(p["uWorldFill"], worldFill);
-    glUniform2fv(p["uHeightRange"], 1, glm::value_ptr(worldFill ? m.fillRange : mesh->heightRange));
+    const glm::vec2 heightRange = worldFill ? m.fillRange : mesh->heightRange;
+    // What the last draw set stays: a run of one mesh and material sends nothing more.
+    auto perDraw = [&](Program& q) {
+        if (skinned)
+            glUniformMatrix4fv(q["uBones"], draw.boneCount, GL_FALSE,
+                               glm::value_ptr(list.bones[static_cast<std::size_t>(draw.firstBone)]));
+        if (q.worldFill != static_cast<int>(worldFill)) {
+            glUniform1i(q["uWorldFill"], worldFill);
+            q.worldFill = worldFill;
+        }
+        if (q.heightRange != heightRange) {
+            glUniform2fv(q["uHeightRange"], 1, glm::value_ptr(heightRange));
+            q.heightRange = heightRange;
+        }
+    };
+    perDraw(p);
     if (p.material != draw.material) {
         glUniform4fv(p["uUvTransform"], 1, glm::value_ptr(m.uvTransform));
         glUniform4fv(p["uColor"], 1, glm::value_ptr(m.color));
-        glUniform1i(p["uLit"], m.shader == ShaderKind::Lit);
-        glUniform1f(p["uFilling"], m.fillingValue);
-        glUniform1f(p["uOutline"], 0.0f);
-        glUniform1i(p["uFlat"], 0);
+        if (p.filling != m.fillingValue) {
+            glUniform1f(p["uFilling"], m.fillingValue);
+            p.filling = m.fillingValue;
+        }
         p.material = draw.material;
     }
-    BindTexture(m.texture, _repeatSampler);
-    glBindVertexArray(skinned ? SkinVao(draw, *mesh) : mesh->vao);
+    if (textured) BindTexture(m.texture, _repeatSampler);
+    if (skinned) {
+        glBindVertexArray(SkinVao(draw, *mesh));
+    } else {
+        glBindVertexArray(mesh->vao);
+        PointInstances(*mesh, firstInstance);
+    }
     const auto count = static_cast<GLsizei>(mesh->indexCount);
+    auto issue = [&] {
+        if (skinned)
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, instances);
+        ++_drawCalls;
+    };
 
     if (maskOnly) {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
+        issue();
         return;
     }
     ApplyStencil(m);
+    // Drawn only where the stencil holds its reference, which only the masks' pixels do.
+    const bool insideMask = m.stencilCompare == CompareFunction::Equal && m.stencilRef != 0 && pass.maskScissor.z > 0;
+    SetScissor(insideMask ? pass.maskScissor : pass.viewport);
     if (m.blend) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -468,18 +560,19 @@ void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const Me
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    ++_drawCalls;
+    issue();
     if (m.outlineWidth > 0.0f) {
         // The inflated back faces, in one colour, show round the body's edge.
+        Program& o = MeshProgram((skinned ? kSkinned : 0u) | kOutline);
+        Use(o, pass);
+        perDraw(o);
+        glUniform4fv(o["uUvTransform"], 1, glm::value_ptr(m.uvTransform));
+        glUniform1f(o["uOutline"], m.outlineWidth);
+        glUniform4fv(o["uColor"], 1, glm::value_ptr(m.outlineColor));
+        o.material = -1;
         glCullFace(GL_FRONT);
-        glUniform1f(p["uOutline"], m.outlineWidth);
-        glUniform1i(p["uFlat"], 1);
-        glUniform4fv(p["uColor"], 1, glm::value_ptr(m.outlineColor));
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
+        issue();
         glCullFace(GL_BACK);
-        p.material = -1;
     }
 }
 
@@ -521,6 +614,7 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glDisable(GL_SCISSOR_TEST);
+    _scissor = glm::ivec4(-1);
     glViewport(0, 0, _size.x, _size.y);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -533,6 +627,9 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(QuadVertex)),
                  list.vertices.empty() ? nullptr : list.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.instances.size() * sizeof(glm::mat4)),
+                 list.instances.empty() ? nullptr : list.instances.data(), GL_STREAM_DRAW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
     glCullFace(GL_BACK);
@@ -550,11 +647,11 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     for (const CameraPass& pass : list.passes) {
         if (pass.maskCount == 0) continue;
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
-        glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        SetScissor(pass.viewport);
         for (int i = 0; i < pass.maskCount; ++i) {
             const MeshDraw& draw = list.meshes[static_cast<std::size_t>(list.masks[static_cast<std::size_t>(pass.firstMask + i)])];
             glStencilFunc(GL_ALWAYS, list.materials[static_cast<std::size_t>(draw.material)].stencilRef, 0xFF);
-            DrawMesh(list, pass, draw, true);
+            DrawMesh(list, pass, draw, draw.instance, draw.instance >= 0 ? 1 : 0, true);
         }
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -562,7 +659,7 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
 
     for (const CameraPass& pass : list.passes) {
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
-        glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+        SetScissor(pass.viewport);
         GLbitfield clear = 0;
         if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
             glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
@@ -584,9 +681,10 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
             const DrawCommand& c = list.commands[static_cast<std::size_t>(pass.firstCommand + i)];
             if (c.kind == DrawCommand::Kind::Mesh) {
                 glEnable(GL_CULL_FACE);
-                DrawMesh(list, pass, list.meshes[c.index], false);
+                DrawMesh(list, pass, list.meshes[c.index], c.firstInstance, c.instanceCount, false);
             } else {
                 glDisable(GL_CULL_FACE);
+                SetScissor(pass.viewport);
                 DrawQuads(list, pass, list.batches[c.index]);
             }
         }

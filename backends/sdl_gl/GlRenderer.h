@@ -7,6 +7,7 @@
 // gone. Needs a current GL context for its whole life.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -62,15 +63,25 @@ private:
     void SyncTextures(TextureLibrary& textures);
     GpuMesh* MeshFor(const Mesh& mesh);
     unsigned SkinVao(const MeshDraw& draw, GpuMesh& mesh);
-    void DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, bool maskOnly);
+    // Mesh shader variants.
+    static constexpr unsigned kSkinned = 1, kTextured = 2, kLit = 4, kOutline = 8;
+    static constexpr unsigned kModelAttribute = 5;  // the instance matrix, a column per attribute
+    Program& MeshProgram(unsigned variant);
+    // A skinned draw, or `instances` rigid ones from DrawList::instances at `firstInstance`.
+    void DrawMesh(const DrawList& list, const CameraPass& pass, const MeshDraw& draw, int firstInstance,
+                  int instances, bool maskOnly);
+    void PointInstances(GpuMesh& mesh, int first);
+    void SetScissor(const glm::ivec4& rect);
     void DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch);
     void ApplyStencil(const MaterialState& m);
     void Use(Program& program, const CameraPass& pass);
     void BindTexture(int texture, unsigned sampler);
     void Sweep();
 
-    std::unique_ptr<Program> _meshProgram;
+    std::array<std::unique_ptr<Program>, 16> _meshPrograms;
     std::unique_ptr<Program> _quadProgram;
+    unsigned _instanceVbo = 0;
+    glm::ivec4 _scissor{-1};
     unsigned _fbo = 0, _colorBuffer = 0, _depthStencilBuffer = 0;
     glm::ivec2 _size{0};
     unsigned _quadVao = 0, _quadVbo = 0;
