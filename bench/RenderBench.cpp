@@ -259,6 +259,7 @@ void BM_WindowFrame_BusiestLevel(benchmark::State& state) {
     if (!window) return;
     using Clock = std::chrono::steady_clock;
     double levelSeconds = 0, referenceSeconds = 0;
+    int drawCalls = 0;
     {
         benchgame::Run run(window.get());
         benchgame::BusiestLevel level(run.Runtime());
@@ -271,6 +272,7 @@ void BM_WindowFrame_BusiestLevel(benchmark::State& state) {
             run.Runtime().Step(leveltest::GameSession::kFrame);
             benchmark::DoNotOptimize(window->Renderer().ReadPixel(270, 480));
             const auto drawn = Clock::now();
+            drawCalls = window->Renderer().DrawCalls();
             reference.Draw();
             const auto end = Clock::now();
             const double seconds = std::chrono::duration<double>(drawn - start).count();
@@ -278,8 +280,8 @@ void BM_WindowFrame_BusiestLevel(benchmark::State& state) {
             levelSeconds += seconds;
             referenceSeconds += std::chrono::duration<double>(end - drawn).count();
         }
-        state.counters["draw_calls"] = window->Renderer().DrawCalls();
     }
+    state.counters["draw_calls"] = drawCalls;
     const double frames = static_cast<double>(state.iterations());
     state.counters["fps"] = frames / levelSeconds;
     state.counters["reference_ms"] = referenceSeconds / frames * 1e3;
