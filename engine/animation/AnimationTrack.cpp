@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTrack.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
@@ -21,12 +22,22 @@ void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& b) {
 void AnimationTrack::Prepare() {
     std::stable_sort(keys.begin(), keys.end(), [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
     _rotations.clear();
+    _turns.clear();
     if (property != AnimatedProperty::Rotation) return;
     for (const AnimationKey& k : keys) {
         glm::quat q = EulerToQuat(k.value);
         // Neighbours on the same side of the sphere, so each step turns the shorter way.
         if (!_rotations.empty() && glm::dot(_rotations.back(), q) < 0.0f) q = -q;
         _rotations.push_back(q);
+    }
+    for (std::size_t i = 0; i + 1 < _rotations.size(); ++i) {
+        const float cosine = glm::dot(_rotations[i], _rotations[i + 1]);
+        Turn turn;
+        if (cosine <= 1.0f - glm::epsilon<float>()) {  // where glm::slerp stops blending linearly
+            turn.angle = std::acos(cosine);
+            turn.inverseSine = 1.0f / std::sin(turn.angle);
+        }
+        _turns.push_back(turn);
     }
 }
 
@@ -60,7 +71,12 @@ glm::quat AnimationTrack::SampleRotation(float seconds) const {
     float t;
     Locate(seconds, a, b, t);
     if (_rotations.size() != keys.size()) return EulerToQuat(glm::mix(keys[a].value, keys[b].value, t));
-    return glm::normalize(glm::slerp(_rotations[a], _rotations[b], t));
+    const glm::quat& from = _rotations[a];
+    const glm::quat& to = _rotations[b];
+    if (a == b) return glm::normalize(from);
+    const Turn& turn = _turns[a];
+    if (turn.inverseSine == 0.0f) return glm::normalize(glm::mix(from, to, t));
+    return glm::normalize((std::sin((1.0f - t) * turn.angle) * from + std::sin(t * turn.angle) * to) * turn.inverseSine);
 }
 
 TrackPose TrackPose::Read(const Transform& t, AnimatedProperty property) {

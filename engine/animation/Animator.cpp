@@ -77,7 +77,9 @@ void Animator::BindTracks() const {
                     ++channel;
                 if (channel == static_cast<int>(_channels.size()))
                     _channels.push_back({Ref<Transform>(target), track.property, TrackPose::Read(*target, track.property)});
-                bound.push_back({channel, &track});
+                if (bound.size() <= static_cast<std::size_t>(channel)) bound.resize(static_cast<std::size_t>(channel) + 1);
+                // The first of a state's tracks for a channel is the one played.
+                if (!bound[static_cast<std::size_t>(channel)]) bound[static_cast<std::size_t>(channel)] = &track;
             }
         }
     }
@@ -290,17 +292,16 @@ void Animator::Advance(float deltaTime) {
 bool Animator::SampleChannel(int layer, const Playhead& p, int channel, TrackPose& out) const {
     const AnimatorState* s = StateDef(layer, p.state);
     if (!s) return false;
-    for (const BoundTrack& b : _stateTracks[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)]) {
-        if (b.channel != channel) continue;
-        const float clip = s->loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0f, 1.0f);
-        const float seconds = clip * s->length;
-        if (b.track->property == AnimatedProperty::Rotation)
-            out.rotation = b.track->SampleRotation(seconds);
-        else
-            out.vector = b.track->SampleVector(seconds);
-        return true;
-    }
-    return false;
+    const auto& tracks = _stateTracks[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)];
+    const AnimationTrack* track = static_cast<std::size_t>(channel) < tracks.size() ? tracks[static_cast<std::size_t>(channel)] : nullptr;
+    if (!track) return false;
+    const float clip = s->loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0f, 1.0f);
+    const float seconds = clip * s->length;
+    if (track->property == AnimatedProperty::Rotation)
+        out.rotation = track->SampleRotation(seconds);
+    else
+        out.vector = track->SampleVector(seconds);
+    return true;
 }
 
 void Animator::ApplyTracks() {

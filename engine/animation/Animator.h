@@ -115,10 +115,6 @@ private:
         AnimatedProperty property = AnimatedProperty::Rotation;
         TrackPose rest;
     };
-    struct BoundTrack {
-        int channel = 0;
-        const AnimationTrack* track = nullptr;
-    };
 
     void EnsureBound() const;
     void Bind() const;
@@ -156,7 +152,8 @@ private:
     mutable std::vector<LayerRun> _layers;
     mutable std::vector<Parameter> _parameters;
     mutable std::vector<Channel> _channels;
-    mutable std::vector<std::vector<std::vector<BoundTrack>>> _stateTracks;  // [layer][state]
+    // [layer][state][channel]: the state's track for the channel, or null. Looked up every frame.
+    mutable std::vector<std::vector<std::vector<const AnimationTrack*>>> _stateTracks;
     mutable unsigned _parametersVersion = 0;  // bumped by every write of a parameter
 };
 

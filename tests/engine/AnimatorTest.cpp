@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/MathUtil.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -359,6 +361,30 @@ TEST(AnimatorTracksTest, StatesPoseTheTransformsTheyNameAndFadeBackToTheRestPose
     a.Advance(0.6f);
     EXPECT_NEAR(yaw(), 0.0f, 1e-3f);
     EXPECT_EQ(leaf.GetTransform().LocalPosition(), glm::vec3(0.5f, 0, 0));
+}
+
+// Rotation keys blend along the arc between neighbours, the shorter way round, whatever their spacing.
+TEST(AnimatorTracksTest, RotationSamplesFollowTheArcBetweenKeys) {
+    AnimationTrack track;
+    track.property = AnimatedProperty::Rotation;
+    // A wide swing, a step too small to tell from none, a turn through the wrap at 180 degrees, out of order.
+    track.keys = {{0.0f, {0, 0, 0}}, {1.0f, {0, 120, 0}}, {1.5f, {0, 120.0001f, 0}}, {3.0f, {0, -150, 0}},
+                  {2.0f, {0, 150, 0}}};
+    track.Prepare();
+    auto at = [](glm::vec3 degrees) { return EulerToQuat(degrees); };
+    auto sameRotation = [](glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)); };
+    struct Case {
+        float seconds;
+        glm::quat expected;
+    };
+    const glm::quat wrapFrom = at({0, 150, 0}), wrapTo = at({0, -150, 0});
+    for (const Case& k : {Case{-1.0f, at({0, 0, 0})}, Case{0.5f, at({0, 60, 0})}, Case{0.25f, at({0, 30, 0})},
+                          Case{1.25f, at({0, 120, 0})}, Case{2.5f, glm::slerp(wrapFrom, wrapTo, 0.5f)},
+                          Case{2.5f, at({0, 180, 0})}, Case{9.0f, at({0, -150, 0})}}) {
+        const glm::quat q = track.SampleRotation(k.seconds);
+        EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f) << "at " << k.seconds;
+        EXPECT_NEAR(sameRotation(q, k.expected), 1.0f, 1e-5f) << "at " << k.seconds;
+    }
 }
 
 TEST_F(AnimatorTest, ParametersChangedAfterIdleFramesAndTransitionsAddedAfterBindingAreSeen) {
