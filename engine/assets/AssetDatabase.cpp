@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/ObjectBuilder.h"
@@ -56,12 +56,14 @@ bool IsFile(const std::filesystem::path& p) {
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file, const std::string& relative) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw ContentError(relative + ": /: cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw ContentError(relative + ": /: cannot read the file");
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, true);
+        return nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::exception& e) {
         // A parse error, or a number beyond a double ("1e400").
         throw ContentError(relative + ": /: invalid JSON (" + e.what() + ")");

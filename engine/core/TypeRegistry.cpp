@@ -1,5 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/crypto/Crypto.h"
 #include "engine/math/MathUtil.h"
 
 #include <charconv>
@@ -14,6 +15,27 @@ double ShortestDouble(float value) {
     auto result = std::to_chars(buffer, buffer + sizeof(buffer) - 1, value);
     *result.ptr = '\0';
     return std::strtod(buffer, nullptr);
+}
+
+std::vector<std::uint8_t> detail::UnpackList(const std::string& text, std::size_t elementSize, bool floats,
+                                             ILoadContext& ctx) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = Base64Decode(text);
+    } catch (const CryptoError& e) {
+        ctx.Fail(std::string("a packed list: ") + e.what());
+    }
+    if (bytes.size() % elementSize != 0)
+        ctx.Fail("a packed list of " + std::to_string(bytes.size()) + " bytes is not whole " +
+                 std::to_string(elementSize) + "-byte elements");
+    if (floats) {
+        for (std::size_t i = 0; i < bytes.size(); i += sizeof(float)) {
+            float f;
+            std::memcpy(&f, bytes.data() + i, sizeof f);
+            if (!std::isfinite(f)) ctx.Fail("a packed list holds a value that is not a finite number");
+        }
+    }
+    return bytes;
 }
 
 std::string PlainLoadContext::Where() const {

@@ -12,11 +12,16 @@
 //
 // Scenes, templates, data assets and authored action lists are read through it. Field values are read by
 // FieldCodec<T>: scalars, strings, glm vectors, registered enums (by member name or number), Ref<T>
-// (references resolved by the loader), std::vector<T>, ActionList and registered plain records.
+// (references resolved by the loader), std::vector<T>, ActionList and registered plain records. A list of
+// floats, 32-bit integers or float vectors may also be one Base64 string of its values' little-endian bytes
+// (generated meshes: thousands of numbers that would each be parsed and allocated as JSON).
 #pragma once
 
 #include <any>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -541,9 +546,30 @@ struct FieldCodec<Ref<U>> {
     static nlohmann::ordered_json Write(const Ref<U>&) { return nullptr; }
 };
 
+namespace detail {
+template <class E>
+inline constexpr bool kPackable = std::is_same_v<E, float> || std::is_same_v<E, std::int32_t> ||
+                                  std::is_same_v<E, std::uint32_t> || std::is_same_v<E, glm::vec2> ||
+                                  std::is_same_v<E, glm::vec3> || std::is_same_v<E, glm::vec4>;
+// The bytes of a packed list: Base64, a whole number of `elementSize`-byte elements, and (with `floats`)
+// every float finite, as JSON numbers are.
+std::vector<std::uint8_t> UnpackList(const std::string& text, std::size_t elementSize, bool floats, ILoadContext& ctx);
+}  // namespace detail
+
 template <class E, class A>
 struct FieldCodec<std::vector<E, A>> {
     static void Read(std::vector<E, A>& out, const nlohmann::json& j, ILoadContext& ctx) {
+        if constexpr (detail::kPackable<E>) {
+            static_assert(std::endian::native == std::endian::little, "packed lists are little-endian");
+            if (j.is_string()) {
+                const auto bytes = detail::UnpackList(j.get_ref<const std::string&>(), sizeof(E),
+                                                      !std::is_integral_v<E>, ctx);
+                std::vector<E, A> read(bytes.size() / sizeof(E));
+                if (!bytes.empty()) std::memcpy(read.data(), bytes.data(), bytes.size());
+                out = std::move(read);
+                return;
+            }
+        }
         if (!j.is_array()) ctx.Fail("expected an array");
         std::vector<E, A> read;  // the whole list or, on a failure, the old one
         read.reserve(j.size());

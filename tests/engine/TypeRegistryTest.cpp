@@ -26,6 +26,16 @@ struct Stats {
     }
 };
 
+// Lists of the kinds a generated mesh holds.
+struct Shape {
+    std::vector<glm::vec3> points;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::string> names;
+    static void Describe(TypeBuilder<Shape>& b) {
+        b.Name("test::Shape").Field("points", &Shape::points).Field("indices", &Shape::indices).Field("names", &Shape::names);
+    }
+};
+
 class Counter : public Behaviour {
 public:
     int count = 0;
@@ -69,6 +79,7 @@ protected:
         r.Enum<Mood>("test::Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
         r.Register<Stats>();
         r.Register<Counter>();
+        r.Register<Shape>();
     }
     engine::testing::Harness h;
     SceneContext ctx;
@@ -108,6 +119,42 @@ TEST_F(TypeRegistryTest, UnknownNamesAndMistypedValuesAreErrorsThatSayWhere) {
         } catch (const ContentError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
+        ctx.path.clear();
+    }
+}
+
+TEST_F(TypeRegistryTest, PackedListsReadAsTheirArraysAndBadOnesSayWhy) {
+    auto* info = TypeRegistry::Instance().Find<Shape>();
+    Shape packed, plain;
+    // Little-endian float32 [1, 2, 3], [-0.5, 0, 4.25]; uint32 0, 1, 70000.
+    TypeRegistry::Instance().ReadFields(
+        *info, &packed, nlohmann::json::parse(R"({"points": "AACAPwAAAEAAAEBAAAAAvwAAAAAAAIhA", "indices": "AAAAAAEAAABwEQEA"})"), ctx);
+    TypeRegistry::Instance().ReadFields(
+        *info, &plain, nlohmann::json::parse(R"({"points": [[1, 2, 3], [-0.5, 0, 4.25]], "indices": [0, 1, 70000]})"), ctx);
+    EXPECT_EQ(packed.points, plain.points);
+    EXPECT_EQ(packed.indices, plain.indices);
+    TypeRegistry::Instance().ReadFields(*info, &packed, nlohmann::json::parse(R"({"points": ""})"), ctx);
+    EXPECT_TRUE(packed.points.empty());
+
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"points": "AAAAAAA="})", "test.json: /points/: a packed list of 5 bytes is not whole 12-byte elements"},
+        {R"({"points": "AADAfwAAAAAAAAAA"})", "test.json: /points/: a packed list holds a value that is not a finite number"},
+        {R"({"indices": "AA*A"})", "test.json: /indices/: a packed list: not Base64: unexpected character '*'"},
+        {R"({"names": "AAAA"})", "test.json: /names/: expected an array"},
+    };
+    for (auto& c : cases) {
+        Shape kept;
+        kept.points = {glm::vec3(7)};
+        try {
+            TypeRegistry::Instance().ReadFields(*info, &kept, nlohmann::json::parse(c.json), ctx);
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(kept.points, std::vector<glm::vec3>{glm::vec3(7)}) << "a list that fails keeps its old value";
         ctx.path.clear();
     }
 }

@@ -4,6 +4,7 @@ bound to one bone and coloured by a texel of a palette texture. Writes engine::M
 The engine's conventions: y up, +z forward, left-handed; a triangle's cross(b - a, c - a) points out of
 the surface (clockwise seen from the front)."""
 
+import base64
 import json
 import math
 import struct
@@ -154,12 +155,18 @@ class MeshBuilder:
         return {
             "type": "engine::Mesh",
             "guid": guid,
-            "_vertices": [[r(c) for c in p] for p in self.v],
-            "_normals": [[r(c) for c in p] for p in self.n],
-            "_uvs": [[r(c) for c in p] for p in self.uv],
-            "_indices": self.i,
-            "_boneIndices": self.bones,
+            "_vertices": pack("f", [r(c) for p in self.v for c in p]),
+            "_normals": pack("f", [r(c) for p in self.n for c in p]),
+            "_uvs": pack("f", [r(c) for p in self.uv for c in p]),
+            "_indices": pack("I", self.i),
+            "_boneIndices": pack("i", self.bones),
         }
+
+
+def pack(kind, values):
+    """A list as the engine reads it fastest: Base64 of its values' little-endian bytes ("f" float32, "I"
+    uint32, "i" int32)."""
+    return base64.b64encode(struct.pack("<%d%s" % (len(values), kind), *values)).decode("ascii")
 
 
 def write_png(path, width, height, rgba_rows):
@@ -177,7 +184,7 @@ def write_png(path, width, height, rgba_rows):
 
 
 def write_mesh_json(path, data):
-    """A mesh file with a few vertices per line, so it stays small and diffs stay readable."""
+    """A mesh file, a field per line (lists a few values per line)."""
     lines = ["{"]
     keys = list(data)
     for k, key in enumerate(keys):
