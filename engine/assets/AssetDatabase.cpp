@@ -1,8 +1,8 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <algorithm>
 
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/ObjectBuilder.h"

@@ -184,21 +184,10 @@ def write_png(path, width, height, rgba_rows):
 
 
 def write_mesh_json(path, data):
-    """A mesh file, a field per line (lists a few values per line)."""
-    lines = ["{"]
+    """A mesh file, a field per line."""
     keys = list(data)
-    for k, key in enumerate(keys):
-        value = data[key]
-        end = "," if k + 1 < len(keys) else ""
-        if isinstance(value, list):
-            per_line = 8 if value and isinstance(value[0], list) else 24
-            rows = [json.dumps(value[i:i + per_line], separators=(",", ":"))[1:-1] for i in range(0, len(value), per_line)]
-            lines.append(' "%s": [' % key)
-            lines += ["  " + r + ("," if i + 1 < len(rows) else "") for i, r in enumerate(rows)]
-            lines.append(" ]" + end)
-        else:
-            lines.append(" %s: %s%s" % (json.dumps(key), json.dumps(value), end))
-    lines.append("}")
+    lines = ["{"] + [" %s: %s%s" % (json.dumps(key), json.dumps(data[key]), "," if k + 1 < len(keys) else "")
+                     for k, key in enumerate(keys)] + ["}"]
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
 
