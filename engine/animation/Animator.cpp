@@ -315,12 +315,12 @@ void Animator::ApplyTracks() {
         for (std::size_t l = 0; l < _layers.size() && l < _stateTracks.size(); ++l) {
             const LayerRun& run = _layers[l];
             const int layer = static_cast<int>(l);
-            TrackPose current = pose;
-            const bool animated = SampleChannel(layer, run.current, index, current);
             if (run.next.state < 0) {
-                if (animated) pose = current;
+                SampleChannel(layer, run.current, index, pose);  // writes only what the state animates
                 continue;
             }
+            TrackPose current = pose;
+            const bool animated = SampleChannel(layer, run.current, index, current);
             TrackPose next = pose;
             const bool nextAnimated = SampleChannel(layer, run.next, index, next);
             if (!animated && !nextAnimated) continue;

@@ -36,7 +36,7 @@ void Transform::SetLocalPosition(glm::vec3 p) {
     ++_localVersion;
     MarkWorldDirty();
 }
-void Transform::SetLocalRotation(glm::quat q) {
+void Transform::SetLocalRotation(const glm::quat& q) {
     _localRotation = glm::normalize(q);
     ++_localVersion;
     MarkWorldDirty();

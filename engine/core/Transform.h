@@ -22,7 +22,7 @@ public:
     glm::vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(glm::vec3 p);
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat q);
+    void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return _localScale; }
