@@ -65,18 +65,29 @@ glm::vec3 AnimationTrack::SampleVector(float seconds) const {
     return glm::mix(keys[a].value, keys[b].value, t);
 }
 
-glm::quat AnimationTrack::SampleRotation(float seconds) const {
-    if (keys.empty()) return glm::quat(1, 0, 0, 0);
+void AnimationTrack::SampleRotation(float seconds, glm::quat& out) const {
+    if (keys.empty()) {
+        out = glm::quat(1, 0, 0, 0);
+        return;
+    }
     std::size_t a, b;
     float t;
     Locate(seconds, a, b, t);
-    if (_rotations.size() != keys.size()) return EulerToQuat(glm::mix(keys[a].value, keys[b].value, t));
+    if (_rotations.size() != keys.size()) {
+        out = EulerToQuat(glm::mix(keys[a].value, keys[b].value, t));
+        return;
+    }
     const glm::quat& from = _rotations[a];
+    if (a == b) {
+        out = glm::normalize(from);
+        return;
+    }
     const glm::quat& to = _rotations[b];
-    if (a == b) return glm::normalize(from);
     const Turn& turn = _turns[a];
-    if (turn.inverseSine == 0.0f) return glm::normalize(glm::mix(from, to, t));
-    return glm::normalize((std::sin((1.0f - t) * turn.angle) * from + std::sin(t * turn.angle) * to) * turn.inverseSine);
+    if (turn.inverseSine == 0.0f)
+        out = glm::normalize(glm::mix(from, to, t));
+    else
+        out = glm::normalize((std::sin((1.0f - t) * turn.angle) * from + std::sin(t * turn.angle) * to) * turn.inverseSine);
 }
 
 TrackPose TrackPose::Read(const Transform& t, AnimatedProperty property) {

@@ -36,7 +36,13 @@ struct AnimationTrack {
 
     // Position or scale at `seconds`.
     glm::vec3 SampleVector(float seconds) const;
-    glm::quat SampleRotation(float seconds) const;
+    glm::quat SampleRotation(float seconds) const {
+        glm::quat q;
+        SampleRotation(seconds, q);
+        return q;
+    }
+    // The same, written to `out` whole (the per-frame form).
+    void SampleRotation(float seconds, glm::quat& out) const;
 
     static void Describe(TypeBuilder<AnimationTrack>& b);
 

@@ -298,7 +298,7 @@ bool Animator::SampleChannel(int layer, const Playhead& p, int channel, TrackPos
     const float clip = s->loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0f, 1.0f);
     const float seconds = clip * s->length;
     if (track->property == AnimatedProperty::Rotation)
-        out.rotation = track->SampleRotation(seconds);
+        track->SampleRotation(seconds, out.rotation);
     else
         out.vector = track->SampleVector(seconds);
     return true;
