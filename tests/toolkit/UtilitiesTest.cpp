@@ -1,5 +1,5 @@
 // The toolkit's small pieces: the main-thread dispatcher, the text helpers, the link handler, the privacy popup
-// and the inspector attributes.
+// and the editor attributes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,7 +19,7 @@
 #include "toolkit/utils/ApplicationStatus.h"
 #include "toolkit/utils/ConstData.h"
 #include "toolkit/utils/Extensions.h"
-#include "toolkit/utils/InspectorAttributes.h"
+#include "toolkit/utils/EditorAttributes.h"
 #include "toolkit/utils/MainThreadDispatcher.h"
 #include "toolkit/utils/TextLinkHandler.h"
 #include "toolkit/utils/UserConsentUI.h"
@@ -125,7 +125,7 @@ TEST(ApplicationStatus, FollowsThePlatformsReachabilityFrameByFrame) {
     engine::Reachability::SetOverride(std::nullopt);
 }
 
-TEST(InspectorAttributes, KeepTheirValues) {
+TEST(EditorAttributes, KeepTheirValues) {
     EXPECT_EQ(ValidateAttribute("IsPositive").WarningMessage, "Invalid field value");
     EXPECT_EQ(ValidateAttribute("IsPositive", "Must be positive").WarningMessage, "Must be positive");
     EXPECT_TRUE(DisableIfAttribute("useCustomView").DisableValue());

@@ -81,8 +81,8 @@ def sphere_part(radius=0.5, centre=(0, 0, 0)):
 def skeleton(p, outer, kind):
     """Both skeletons have the same bones in the same order; only the outer one carries the shapes'
     colliders and the accessories (tagged NotBone, which the synchronizer skips)."""
-    def shape(i, name, spec, collider):
-        return node(p + i, name, position=spec["position"], scale=spec["scale"],
+    def shape(i, name, placement, collider):
+        return node(p + i, name, position=placement["position"], scale=placement["scale"],
                     components=[collider] if outer else None)
 
     head_children = [shape("HeadShape", "HeadShape", HEAD, sphere_part())]

@@ -1,4 +1,4 @@
-// InspectorAttributes.h — marks for an editor's inspector (buttons, read-only and conditional fields,
+// EditorAttributes.h — marks for an editor (buttons, read-only and conditional fields,
 // validation). There is no editor here: they are plain values with no run-time effect.
 #pragma once
 
