@@ -1,16 +1,14 @@
 // The asset loader on an authored file: the same text as a template (compiled and instantiated under a hidden
-// parent, so no component wakes), as a data asset and as a scene. Each loads or fails with a ContentError.
+// parent, so no component wakes) and as a data asset. Each loads or fails with a ContentError.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/SceneManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Setup();

@@ -51,8 +51,8 @@ struct MeshDraw {
     const SkinBinding* skin = nullptr;  // skinned: `boneCount` matrices from DrawList::bones at `firstBone`
     int firstBone = 0;
     int boneCount = 0;
-    glm::mat4 model{1.0f};  // rigid: where the mesh is placed, also DrawList::instances[instance]
-    int instance = -1;      // rigid only
+    glm::mat4 model{1.0f};  // rigid: where the mesh is placed
+    int instance = -1;      // rigid and writing the mask: its matrix in DrawList::instances, for the mask pass
     int material = 0;  // index into DrawList::materials
     int layer = 0;
 };

@@ -474,8 +474,10 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
             if (rigid) {
                 // A skin on one bone moves as that bone does: every vertex by the same matrix.
                 draw.model = item.skin ? out.bones[static_cast<std::size_t>(item.firstBone)] : *item.model;
-                draw.instance = static_cast<int>(out.instances.size());
-                out.instances.push_back(draw.model);
+                if (state.writesMask) {  // the mask pass draws it on its own
+                    draw.instance = static_cast<int>(out.instances.size());
+                    out.instances.push_back(draw.model);
+                }
             } else {
                 draw.skin = item.skin;
                 draw.firstBone = item.firstBone;
@@ -486,8 +488,9 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
             out.meshes.push_back(draw);
             if (state.writesMask) out.masks.push_back(static_cast<int>(index));
             if (state.shader != ShaderKind::StencilMask)
-                out.commands.push_back({Key(state, item.sortingOrder, distance, far, Group(drawn, material)), index,
-                                        DrawCommand::Kind::Mesh});
+                out.commands.push_back({Key(state, item.sortingOrder, distance, far,
+                                            state.blend ? 0x8000u : Group(drawn, material)),  // blended: by distance only
+                                        index, DrawCommand::Kind::Mesh});
         }
     }
 
@@ -517,30 +520,25 @@ void DrawListBuilder::MergeInstances(CameraPass& pass, DrawList& out) {
     auto last = begin;  // the command being written
     for (auto c = begin; c != out.commands.end(); ++c) {
         const MeshDraw* draw = c->kind == DrawCommand::Kind::Mesh ? &out.meshes[c->index] : nullptr;
-        if (!draw || draw->instance < 0) {
+        if (!draw || draw->skin) {
             *last++ = *c;
             continue;
         }
+        // Only the command just written grows, so a run's matrices stay side by side at the end.
         if (last != begin) {
             DrawCommand& run = *(last - 1);
             const MeshDraw& first = out.meshes[run.index];
             if (run.kind == DrawCommand::Kind::Mesh && run.instanceCount > 0 && first.mesh == draw->mesh &&
                 first.material == draw->material) {
-                if (run.firstInstance + run.instanceCount != static_cast<int>(out.instances.size())) {
-                    // The run's matrices move to the end, where the rest of it follows.
-                    const int moved = static_cast<int>(out.instances.size());
-                    for (int i = 0; i < run.instanceCount; ++i)
-                        out.instances.push_back(out.instances[static_cast<std::size_t>(run.firstInstance + i)]);
-                    run.firstInstance = moved;
-                }
                 out.instances.push_back(draw->model);
                 ++run.instanceCount;
                 continue;
             }
         }
         *last = *c;
-        last->firstInstance = draw->instance;
+        last->firstInstance = static_cast<int>(out.instances.size());
         last->instanceCount = 1;
+        out.instances.push_back(draw->model);
         ++last;
     }
     out.commands.erase(last, out.commands.end());

@@ -19,11 +19,6 @@
 
 namespace engine {
 
-namespace detail {
-// Ids of lambda handlers; safe from any thread.
-long long NextConcurrentHandlerId();
-}  // namespace detail
-
 template <class... Args>
 class ConcurrentEvent final : public detail::StaticEventBase {
 public:
@@ -43,7 +38,7 @@ public:
 
     HandlerId Add(Function fn) {
         detail::HandlerKey key;
-        key.id = detail::NextConcurrentHandlerId();
+        key.id = detail::NextHandlerId();
         Append(Handler{key, std::move(fn)});
         return HandlerId{key.id};
     }

@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace detail {
@@ -12,7 +13,7 @@ std::vector<StaticEventBase*>& Registry() {
 }  // namespace
 
 long long NextHandlerId() {
-    static long long next = 0;
+    static std::atomic<long long> next{0};  // concurrent events take ids from any thread
     return ++next;
 }
 

@@ -40,11 +40,7 @@ WallClock::TimePoint WallClock::LocalMidnight(TimePoint t) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(t));
     std::tm local{};
     localtime_r(&seconds, &local);
-    local.tm_hour = 0;
-    local.tm_min = 0;
-    local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+    return FromLocal(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::int64_t WallClock::WholeSecondsBetween(TimePoint from, TimePoint to) {

@@ -67,8 +67,7 @@ public:
     float MaxAngle() const { return _maxAngle; }
     const Data& GetData() const { return _data; }
 
-    // (angle modulo 360) - 360 when above 180; the modulo keeps the sign of the angle, as the original
-    // arithmetic does.
+    // (angle modulo 360) - 360 when above 180; the modulo keeps the sign of the angle, as std::fmod does.
     static float Wrap(float angle);
     // The step the arrow's position falls in: a rotation about z for a curved wheel, the pointer's x for a row.
     static int StepOf(Data& data, float position);

@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "framework/screens/AdPlacementIDs.h"
 #include "framework/utils/RewardedVideo.h"
 
 namespace framework {
-
-namespace {
-constexpr const char* kCollectPlacement = "VALUE";
-}
 
 void RouletteManager::Awake() {
     if (BaseRoulette* wheel = roulette.Get()) wheel->OnValueChanged.Add(this, &RouletteManager::ShowMultiplier);
@@ -26,7 +23,7 @@ void RouletteManager::Activate() { roulette->Activate(); }
 
 void RouletteManager::OnClickResult() {
     const engine::Ref<BaseRoulette> wheel = roulette;
-    ShowRewardedVideo(kCollectPlacement, [wheel] {
+    ShowRewardedVideo(AdPlacementIDs::RouletteReward, [wheel] {
         if (BaseRoulette* w = wheel.Get()) w->GetResultAction();
     });
 }

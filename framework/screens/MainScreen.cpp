@@ -1,11 +1,8 @@
 #include "framework/screens/MainScreen.h"
 
-#include <algorithm>
-
 #include "engine/di/Injection.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/screens/LevelMove.h"
 
 namespace framework {
@@ -52,13 +49,7 @@ engine::Coroutine MainScreen::TapToPlay() {
     RunLevelMove(_levelPlayDelegate, *this, "_levelPlayDelegate");
 }
 
-bool MainScreen::IsPointerOverUIObject() {
-    const glm::vec3 pointer = engine::Input::MousePosition();
-    const auto hits = engine::EventSystem::Current().RaycastAll({pointer.x, pointer.y});
-    return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastResult& hit) {
-        return hit.gameObject && hit.gameObject->GetComponent<engine::RectTransform>() != nullptr;
-    });
-}
+bool MainScreen::IsPointerOverUIObject() { return engine::EventSystem::Current().IsPointerOverGameObject(); }
 
 void MainScreen::OnShop() {
     _shopBtn->GetTransform().SetLocalScale(glm::vec3(1.0f));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/io/PlayerPrefs.h"
 #include "framework/shop/ShopSaver.h"
 
 namespace framework {
@@ -45,7 +44,7 @@ void ShopData::LoadPreviousSkin() {
     for (Categories& category : _categories) {
         CategoriesInstance* variable = category.CategoriesValue();
         if (!variable) continue;
-        ItemData* item = category.GetItemByHash(engine::PlayerPrefs::GetString(variable->Guid()));
+        ItemData* item = category.GetItemByHash(ShopSaver::LoadPreviousSkin(variable->Guid()));
         if (!item && !category.Items().empty()) item = &category.Items().front();
         variable->SetValue(item ? engine::Ref<Skin>(item->ItemSkin()) : engine::Ref<Skin>());
     }
@@ -56,7 +55,7 @@ void ShopData::SavePreviousSkin() {
         const CategoriesInstance* variable = category.CategoriesValue();
         if (!variable) continue;
         const Skin* skin = variable->Value().Get();
-        engine::PlayerPrefs::SetString(variable->Guid(), skin ? skin->Hash() : std::string());
+        ShopSaver::SavePreviousSkin(variable->Guid(), skin ? skin->Hash() : std::string());
     }
 }
 

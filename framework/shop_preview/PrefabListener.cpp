@@ -14,8 +14,7 @@ void PrefabListener::LoadAsset() {
     if (!parent || !prefab) return;
     const std::uint64_t request = ++_request;
     const engine::Ref<PrefabListener> self(this);
-    KeyedAssetService::InstantiateAsync(
-        prefab->PrefabReference(),
+    prefab->Instantine(
         [self, request](engine::GameObject* instance) {
             if (!instance) return;  // the failure is logged by the loader
             const engine::Ref<engine::GameObject> made(instance);

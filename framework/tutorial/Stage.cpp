@@ -26,10 +26,9 @@ void PopupStageAction::SetDefaultEvents(TutorialPopupEvent* showTutorialPopupEve
 }
 
 void PopupStageAction::ShowPopup() {
-    const glm::vec3 direction = Utils::RelativeToVector(RelativePosition);
     TutorialPopupData data;
     data.OriginPosition = OriginPostion ? OriginPostion->Position() : glm::vec3(0.0f);
-    data.OffsetVector = direction * Padding;
+    data.OffsetVector = CalculateOffset();
     data.Text = PopupText;
     if (TutorialPopupEvent* show = CustomShowEvent.Get()) show->Raise(data);
 }

@@ -62,7 +62,7 @@ struct PopupStageAction {
     void SetDefaultEvents(TutorialPopupEvent* showTutorialPopupEvent, engine::GameEvent* closeTutorialPopupEvent);
     void ShowPopup();
     void HidePopup();
-    // The offset from the origin. Nothing calls it.
+    // The popup's offset from its origin.
     glm::vec3 CalculateOffset() const { return Utils::RelativeToVector(RelativePosition) * Padding; }
 
     static void Describe(engine::TypeBuilder<PopupStageAction>& b);

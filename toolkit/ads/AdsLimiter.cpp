@@ -18,9 +18,6 @@ using engine::WallClock;
 
 AdsLimiter::AdsLimiter(InterstitialAdCooldown& interstitialAdCooldown)
     : _bus(EventsObserver::Instance()), _interstitialAdCooldown(interstitialAdCooldown) {
-    _lastAdIsInter = true;
-    _canShowBanner = true;
-    _canShowInter = true;
     InitValues();
     InitEvents();
     LoadOverrides();

@@ -103,7 +103,8 @@ void AnalyticsManager::SendCustom(const std::string& eventName, const OrderedStr
 }
 
 void AnalyticsManager::SendTutorialStep(const std::string& tutorialName, const std::string& step) {
-    SendCustom("tutorial", {{"tutorial_name", tutorialName}, {"tutorial_step", step}}, _trackers->TutorialStepTrackers);
+    DesignEventBasic event;
+    Send(event.SetTutorialStepEvent(tutorialName, step), _trackers->TutorialStepTrackers);
 }
 
 void AnalyticsManager::SendTutorialCompleted() { SendCustom("tutorial_complete", {}, _trackers->TutorialCompleteTrackers); }

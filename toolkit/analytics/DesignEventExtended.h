@@ -12,8 +12,6 @@ public:
 
     // Appends "connection" = "1" when the internet is reachable, else "0".
     DesignEventExtended& AddConnectionStatus();
-    // Whether two events share one set of values.
-    bool SharesValuesWith(const DesignEvent& other) const { return &Values() == &other.Values(); }
 };
 
 }  // namespace toolkit

@@ -20,11 +20,9 @@ const std::string& Name(GameLoopEnum e) {
 }  // namespace
 
 GameStatistic::GameStatistic() : _bus(EventsObserver::Instance()), _runtime(engine::Runtime::Current()) {
-    _previousLevelNumber = 0;
     _launchCount = engine::PlayerPrefs::GetInt(kLaunchCountKey, 0) + 1;
     engine::PlayerPrefs::SetInt(kLaunchCountKey, _launchCount);
     engine::PlayerPrefs::Save();
-    _levelIndex = 1;
     _bus.SubscribeToEvent(Name(GameLoopEnum::Win), this, &GameStatistic::LevelWin);
     _bus.SubscribeToEvent(Name(GameLoopEnum::Fail), this, &GameStatistic::LevelFail);
     _bus.SubscribeToEvent(Name(GameLoopEnum::Start), this, &GameStatistic::LevelStart);

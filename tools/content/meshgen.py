@@ -102,25 +102,6 @@ class MeshBuilder:
                 self._add(p, _norm(d), bone, colour)
         self._grid(first, len(rows) - 1, segments)
 
-    def box(self, centre, size, bone, colour=0, rotation=(0, 0, 0)):
-        for axis in range(3):
-            for sign in (-1, 1):
-                normal = [0, 0, 0]
-                normal[axis] = sign
-                u = [0, 0, 0]
-                w = [0, 0, 0]
-                u[(axis + 1) % 3] = 1
-                w[(axis + 2) % 3] = 1
-                corners = []
-                for du, dw in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-                    local = [normal[k] * size[k] / 2 + u[k] * du * size[k] / 2 + w[k] * dw * size[k] / 2
-                             for k in range(3)]
-                    p = rotate_euler(local, rotation)
-                    corners.append(self._add([p[k] + centre[k] for k in range(3)],
-                                             rotate_euler(normal, rotation), bone, colour))
-                self._tri(corners[0], corners[1], corners[2])
-                self._tri(corners[0], corners[2], corners[3])
-
     def ring(self, centre, radii, thickness, bone, colour=0, rotation=(0, 0, 0), segments=20, sides=6):
         """A torus in the xz plane with an elliptic centre line."""
         first = len(self.v)

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/interfaces/IRemoteConfigValueGetter.h"
+#include "vendors/common/DefaultValueGetter.h"
 
 namespace vendors {
 
-class FBIntValue final : public toolkit::IRemoteConfigValueGetter {
+class FBIntValue final : public DefaultValueGetter {
 public:
     using IntRead = std::function<int(const std::string& id)>;
 
@@ -29,9 +29,6 @@ public:
     int GetIntValue(const std::string& id);
 
     int TryGetInt(const std::string& id, int defaultValue) override;
-    float TryGetFloat(const std::string& /*id*/, float defautValue) override { return defautValue; }
-    std::string TryGetString(const std::string& /*id*/, std::string defautValue) override { return defautValue; }
-    bool TryGetBool(const std::string& /*id*/, bool defautValue) override { return defautValue; }
 
 private:
     IntRead _read;
