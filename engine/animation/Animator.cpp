@@ -429,10 +429,10 @@ void Animator::TryTransitions(int layer, float previous) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : def->transitions) {
             if (untouched && !t.hasExitTime) continue;
-            const int from = t.fromState != kUnresolvedId ? t.fromState : ResolveState(*def, t.from, true);
+            const int from = t.fromState != kUnresolvedId ? t.fromState : def->TransitionStateIndex(t.from, true);
             const bool any = from == AnimatorTransition::kAnyStateIndex;
             if (pass == 0 ? !any : (any || from != run.current.state)) continue;
-            const int to = t.toState != kUnresolvedId ? t.toState : ResolveState(*def, t.to, false);
+            const int to = t.toState != kUnresolvedId ? t.toState : def->TransitionStateIndex(t.to, false);
             if (to < 0) continue;
             if (any && to == run.current.state && !t.canTransitionToSelf) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
@@ -448,20 +448,12 @@ void Animator::TryTransitions(int layer, float previous) {
     run.triedTransitions = def->transitions.size();
 }
 
-int Animator::ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source) {
-    if (source && name == AnimatorTransition::AnyState) return AnimatorTransition::kAnyStateIndex;
-    const int i = layer.StateIndex(name);
-    return i >= 0 ? i : AnimatorTransition::kMissingState;
-}
-
 int Animator::ConditionParameterIndex(const AnimatorCondition& c) const {
-    const auto byName = [&] {
-        for (std::size_t i = 0; i < _parameters.size(); ++i)
-            if (_parameters[i].name == c.parameter) return static_cast<int>(i);
-        return -1;
-    };
     const int i = c.parameterIndex;
-    if (i == kUnresolvedId) return byName();  // a transition added after the controller was bound
+    if (i == kUnresolvedId) {  // a transition added after the controller was bound
+        const Parameter* p = FindParameter(c.parameter);
+        return p ? static_cast<int>(p - _parameters.data()) : -1;
+    }
     return i >= 0 && static_cast<std::size_t>(i) < _parameters.size() ? i : -1;
 }
 

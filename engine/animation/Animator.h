@@ -134,7 +134,6 @@ private:
     enum class Played { Through, Interrupted, AnimatorGone };
     Played AdvancePlayhead(int layer, Playhead& p, float deltaTime);
     void TryTransitions(int layer, float previous);
-    static int ResolveState(const AnimatorControllerLayer& layer, const std::string& name, bool source);
     int ConditionParameterIndex(const AnimatorCondition& c) const;  // -1: no such parameter
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);

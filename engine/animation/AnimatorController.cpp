@@ -70,6 +70,12 @@ int AnimatorControllerLayer::StateIndex(std::string_view stateName) const {
     return -1;
 }
 
+int AnimatorControllerLayer::TransitionStateIndex(std::string_view stateName, bool source) const {
+    if (source && stateName == AnimatorTransition::AnyState) return AnimatorTransition::kAnyStateIndex;
+    const int i = StateIndex(stateName);
+    return i >= 0 ? i : AnimatorTransition::kMissingState;
+}
+
 int AnimatorController::LayerIndex(std::string_view layerName) const {
     for (std::size_t i = 0; i < _layers.size(); ++i)
         if (_layers[i].name == layerName) return static_cast<int>(i);
@@ -113,18 +119,13 @@ void AnimatorController::OnLoaded() {
 
 void AnimatorController::ResolveIds() {
     auto parameterIndex = [&](std::string_view name) {
-        for (std::size_t i = 0; i < _parameters.size(); ++i)
-            if (_parameters[i].name == name) return static_cast<int>(i);
-        return -1;
+        const AnimatorControllerParameter* p = FindParameter(name);
+        return p ? static_cast<int>(p - _parameters.data()) : -1;
     };
     for (auto& layer : _layers)
         for (auto& t : layer.transitions) {
-            auto state = [&](const std::string& name) {
-                const int i = layer.StateIndex(name);
-                return i >= 0 ? i : AnimatorTransition::kMissingState;
-            };
-            t.fromState = t.from == AnimatorTransition::AnyState ? AnimatorTransition::kAnyStateIndex : state(t.from);
-            t.toState = state(t.to);
+            t.fromState = layer.TransitionStateIndex(t.from, true);
+            t.toState = layer.TransitionStateIndex(t.to, false);
             for (auto& c : t.conditions) c.parameterIndex = parameterIndex(c.parameter);
         }
 }

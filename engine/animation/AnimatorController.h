@@ -95,6 +95,8 @@ struct AnimatorControllerLayer {
 
     const AnimatorState* FindState(std::string_view stateName) const;
     int StateIndex(std::string_view stateName) const;
+    // A transition's end by name: a state index, kAnyStateIndex ("Any State", as a source only) or kMissingState.
+    int TransitionStateIndex(std::string_view stateName, bool source) const;
     static void Describe(TypeBuilder<AnimatorControllerLayer>& b);
 };
 
