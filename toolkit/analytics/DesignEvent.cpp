@@ -2,6 +2,7 @@
 
 #include "toolkit/analytics/DesignEventBasic.h"
 #include "toolkit/analytics/DesignEventExtended.h"
+#include "toolkit/analytics/DesignEventKeys.h"
 #include "toolkit/infrastructure/TorvexToolKit.h"
 #include "toolkit/remote_configs/RemoteConfigManager.h"
 #include "toolkit/utils/ApplicationStatus.h"
@@ -12,7 +13,7 @@ DesignEvent::DesignEvent() : _values(std::make_shared<OrderedStringMap>()) { Add
 
 void DesignEvent::AddConfigVersion() {
     RemoteConfigManager* remote = TorvexToolKit::Instance().remoteConfigManager();
-    AddKeyValue("ab_id", remote ? remote->GetConfigVersion() : std::string());
+    AddKeyValue(DesignEventKeys::RemoteConfigVersion, remote ? remote->GetConfigVersion() : std::string());
 }
 
 DesignEventExtended::DesignEventExtended(const DesignEvent& designEvent) : DesignEvent(designEvent) {}
@@ -50,18 +51,18 @@ DesignEventExtended DesignEventBasic::SetCustomEvent(const std::string& eventNam
 
 void DesignEventBasic::AddLevelValues(int levelNumber, int levelStartCount, const std::string& levelType, int cycleNumber,
                                       int levelIndex) {
-    AddKeyValue("level_number", std::to_string(levelNumber));
-    AddKeyValue("level_name", LevelName(levelNumber, levelType));
-    AddKeyValue("level_count", std::to_string(levelStartCount));
-    AddKeyValue("level_type", levelType);
-    AddKeyValue("level_cycle_number", std::to_string(cycleNumber));
-    AddKeyValue("level_index", std::to_string(levelIndex));
+    AddKeyValue(DesignEventKeys::LevelNumber, std::to_string(levelNumber));
+    AddKeyValue(DesignEventKeys::LevelName, LevelName(levelNumber, levelType));
+    AddKeyValue(DesignEventKeys::LevelStartCount, std::to_string(levelStartCount));
+    AddKeyValue(DesignEventKeys::LevelType, levelType);
+    AddKeyValue(DesignEventKeys::LevelCycleNumber, std::to_string(cycleNumber));
+    AddKeyValue(DesignEventKeys::LevelIndex, std::to_string(levelIndex));
 }
 
 DesignEventExtended DesignEventBasic::SetLevelStartEvent(int levelNumber, int levelStartCount, const std::string& levelType,
                                                          int cycleNumber, int levelIndex, int previousLevelNumber) {
     AddLevelValues(levelNumber, levelStartCount, levelType, cycleNumber, levelIndex);
-    AddKeyValue("level_previous_number", std::to_string(previousLevelNumber));
+    AddKeyValue(DesignEventKeys::LevelPreviousNumber, std::to_string(previousLevelNumber));
     _eventName = "level_start";
     return DesignEventExtended(*this);
 }
@@ -70,43 +71,43 @@ DesignEventExtended DesignEventBasic::SetLevelFinishEvent(int levelNumber, int l
                                                           const std::string& levelType, int cycleNumber, int levelIndex,
                                                           int timeInSeconds, const std::string& result) {
     AddLevelValues(levelNumber, levelStartCount, levelType, cycleNumber, levelIndex);
-    AddKeyValue("level_time", std::to_string(timeInSeconds));
-    AddKeyValue("result", result);
+    AddKeyValue(DesignEventKeys::LevelTime, std::to_string(timeInSeconds));
+    AddKeyValue(DesignEventKeys::Result, result);
     _eventName = "level_finish";
     return DesignEventExtended(*this);
 }
 
 DesignEventExtended DesignEventBasic::SetTutorialStepEvent(const std::string& tutorialName, const std::string& step) {
-    AddKeyValue("tutorial_name", tutorialName);
-    AddKeyValue("tutorial_step", step);
+    AddKeyValue(DesignEventKeys::TutorialName, tutorialName);
+    AddKeyValue(DesignEventKeys::TutorialStep, step);
     _eventName = "tutorial";
     return DesignEventExtended(*this);
 }
 
 DesignEventExtended DesignEventBasic::SetVideoAdsAvailableEvent(const std::string& adType, const std::string& adPlacement,
                                                                 bool isAvailable) {
-    AddKeyValue("ad_type", adType);
-    AddKeyValue("ad_placement", adPlacement);
-    AddKeyValue("result", isAvailable ? "success" : "not_available");
+    AddKeyValue(DesignEventKeys::AdType, adType);
+    AddKeyValue(DesignEventKeys::AdPlacement, adPlacement);
+    AddKeyValue(DesignEventKeys::Result, isAvailable ? "success" : "not_available");
     _eventName = "video_ads_available";
     return DesignEventExtended(*this);
 }
 
 DesignEventExtended DesignEventBasic::SetVideoAdsStarted(const std::string& adType, const std::string& adPlacement,
                                                          bool isStarted) {
-    AddKeyValue("ad_type", adType);
-    AddKeyValue("ad_placement", adPlacement);
-    AddKeyValue("result", isStarted ? "start" : "cancel");
+    AddKeyValue(DesignEventKeys::AdType, adType);
+    AddKeyValue(DesignEventKeys::AdPlacement, adPlacement);
+    AddKeyValue(DesignEventKeys::Result, isStarted ? "start" : "cancel");
     _eventName = "video_ads_started";
     return DesignEventExtended(*this);
 }
 
 DesignEventExtended DesignEventBasic::SetVideoAdsWatched(const std::string& adType, const std::string& adPlacement,
                                                          int levelNumber, const std::string& result) {
-    AddKeyValue("ad_type", adType);
-    AddKeyValue("ad_placement", adPlacement);
-    AddKeyValue("result", result);
-    AddKeyValue("level_number", std::to_string(levelNumber));
+    AddKeyValue(DesignEventKeys::AdType, adType);
+    AddKeyValue(DesignEventKeys::AdPlacement, adPlacement);
+    AddKeyValue(DesignEventKeys::Result, result);
+    AddKeyValue(DesignEventKeys::LevelNumber, std::to_string(levelNumber));
     _eventName = "video_ads_watch";
     return DesignEventExtended(*this);
 }
