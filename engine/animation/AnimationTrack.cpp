@@ -35,6 +35,7 @@ void AnimationTrack::Prepare() {
         Turn turn;
         if (cosine <= 1.0f - glm::epsilon<float>()) {  // where glm::slerp stops blending linearly
             turn.angle = std::acos(cosine);
+            turn.cosine = cosine;
             turn.inverseSine = 1.0f / std::sin(turn.angle);
         }
         _turns.push_back(turn);
@@ -49,9 +50,15 @@ void AnimationTrack::Locate(float seconds, std::size_t& a, std::size_t& b, float
         a = b = keys.size() - 1;
         return;
     }
-    const auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
-                                     [](float s, const AnimationKey& k) { return s < k.time; });
-    b = static_cast<std::size_t>(it - keys.begin());
+    // The first key after `seconds` (the last key is): clips carry a handful of keys, so a short scan.
+    if (keys.size() <= 16) {
+        b = 1;
+        while (keys[b].time <= seconds) ++b;
+    } else {
+        const auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
+                                         [](float s, const AnimationKey& k) { return s < k.time; });
+        b = static_cast<std::size_t>(it - keys.begin());
+    }
     a = b - 1;
     const float span = keys[b].time - keys[a].time;
     t = span > 0.0f ? (seconds - keys[a].time) / span : 1.0f;
@@ -86,8 +93,12 @@ void AnimationTrack::SampleRotation(float seconds, glm::quat& out) const {
     const Turn& turn = _turns[a];
     if (turn.inverseSine == 0.0f)
         out = glm::normalize(glm::mix(from, to, t));
-    else
-        out = glm::normalize((std::sin((1.0f - t) * turn.angle) * from + std::sin(t * turn.angle) * to) * turn.inverseSine);
+    else {
+        // sin((1 - t)a) = sin(a)cos(ta) - cos(a)sin(ta): one angle's sine and cosine, computed together.
+        const float sine = std::sin(t * turn.angle), cosine = std::cos(t * turn.angle);
+        const float toWeight = sine * turn.inverseSine;
+        out = from * (cosine - turn.cosine * toWeight) + to * toWeight;  // unit, as both keys are
+    }
 }
 
 TrackPose TrackPose::Read(const Transform& t, AnimatedProperty property) {

@@ -53,10 +53,11 @@ private:
     // The pair of keys around `seconds` and the blend between them.
     void Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const;
     std::vector<glm::quat> _rotations;
-    // From each rotation key to the next: the angle between them and 1 / its sine, so a sample needs no
-    // inverse cosine; a zero reciprocal where the keys are too close to tell apart, blended linearly.
+    // From each rotation key to the next: the angle between them, its cosine and 1 / its sine, so a sample
+    // needs no inverse cosine; a zero reciprocal where the keys are too close to tell apart, blended linearly.
     struct Turn {
         float angle = 0.0f;
+        float cosine = 1.0f;
         float inverseSine = 0.0f;
     };
     std::vector<Turn> _turns;

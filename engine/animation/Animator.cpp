@@ -56,13 +56,16 @@ void Animator::Bind() const {
 void Animator::BindTracks() const {
     _channels.clear();
     _stateTracks.clear();
+    _stateRuns.clear();
+    _targetsCheckedAt = ~std::uint64_t{0};
     const AnimatorController* c = _controller.Get();
     if (!c) return;
     Transform& self = GetGameObject().GetTransform();
     for (const auto& layer : c->Layers()) {
-        auto& states = _stateTracks.emplace_back();
+        auto& runs = _stateRuns.emplace_back();
         for (const auto& state : layer.states) {
-            auto& bound = states.emplace_back();
+            TrackRun& run = runs.emplace_back();
+            run.first = static_cast<std::uint32_t>(_stateTracks.size());
             for (const AnimationTrack& track : state.tracks) {
                 Transform* target = track.path.empty() ? &self : self.Find(track.path);
                 if (!target) {
@@ -77,12 +80,20 @@ void Animator::BindTracks() const {
                     ++channel;
                 if (channel == static_cast<int>(_channels.size()))
                     _channels.push_back({Ref<Transform>(target), track.property, TrackPose::Read(*target, track.property)});
-                if (bound.size() <= static_cast<std::size_t>(channel)) bound.resize(static_cast<std::size_t>(channel) + 1);
                 // The first of a state's tracks for a channel is the one played.
-                if (!bound[static_cast<std::size_t>(channel)]) bound[static_cast<std::size_t>(channel)] = &track;
+                const auto begin = _stateTracks.begin() + run.first;
+                if (std::none_of(begin, _stateTracks.end(), [&](const BoundTrack& b) { return b.channel == channel; }))
+                    _stateTracks.push_back({channel, &track});
             }
+            run.count = static_cast<std::uint32_t>(_stateTracks.size()) - run.first;
         }
     }
+}
+
+void Animator::RefreshTargets() const {
+    _targets.resize(_channels.size());
+    for (std::size_t i = 0; i < _channels.size(); ++i) _targets[i] = _channels[i].target.Get();
+    _targetsCheckedAt = Object::Deaths();
 }
 
 void Animator::SetController(AnimatorController* controller) {
@@ -284,56 +295,58 @@ void Animator::Update() {
 }
 
 void Animator::Advance(float deltaTime) {
-    Ref<Animator> self(this);
-    AdvanceLayers(deltaTime);
-    if (self) ApplyTracks();
+    if (AdvanceLayers(deltaTime)) ApplyTracks();
 }
 
-bool Animator::SampleChannel(int layer, const Playhead& p, int channel, TrackPose& out) const {
+void Animator::SampleState(int layer, const Playhead& p, std::vector<TrackPose>& poses, std::vector<char>* animated) const {
     const AnimatorState* s = StateDef(layer, p.state);
-    if (!s) return false;
-    const auto& tracks = _stateTracks[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)];
-    const AnimationTrack* track = static_cast<std::size_t>(channel) < tracks.size() ? tracks[static_cast<std::size_t>(channel)] : nullptr;
-    if (!track) return false;
+    if (!s) return;
+    const TrackRun run = _stateRuns[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)];
     const float clip = s->loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0f, 1.0f);
     const float seconds = clip * s->length;
-    if (track->property == AnimatedProperty::Rotation)
-        track->SampleRotation(seconds, out.rotation);
-    else
-        out.vector = track->SampleVector(seconds);
-    return true;
+    for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
+        const BoundTrack& bound = _stateTracks[i];
+        TrackPose& pose = poses[static_cast<std::size_t>(bound.channel)];
+        if (bound.track->property == AnimatedProperty::Rotation)
+            bound.track->SampleRotation(seconds, pose.rotation);
+        else
+            pose.vector = bound.track->SampleVector(seconds);
+        if (animated) (*animated)[static_cast<std::size_t>(bound.channel)] = 1;
+    }
 }
 
 void Animator::ApplyTracks() {
     if (_channels.empty() || _bound.Get() != _controller.Get()) return;
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        Transform* target = channel.target.Get();
-        if (!target) continue;
-        const int index = static_cast<int>(i);
-        TrackPose pose = channel.rest;
-        for (std::size_t l = 0; l < _layers.size() && l < _stateTracks.size(); ++l) {
-            const LayerRun& run = _layers[l];
-            const int layer = static_cast<int>(l);
-            if (run.next.state < 0) {
-                SampleChannel(layer, run.current, index, pose);  // writes only what the state animates
-                continue;
-            }
-            TrackPose current = pose;
-            const bool animated = SampleChannel(layer, run.current, index, current);
-            TrackPose next = pose;
-            const bool nextAnimated = SampleChannel(layer, run.next, index, next);
-            if (!animated && !nextAnimated) continue;
-            if (!animated) current = channel.rest;
-            if (!nextAnimated) next = channel.rest;
-            const float w = run.fadeDuration > 0.0f ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
-            pose = TrackPose::Blend(current, next, w, channel.property);
+    if (_targetsCheckedAt != Object::Deaths()) RefreshTargets();
+    const std::size_t channels = _channels.size();
+    _pose.resize(channels);
+    for (std::size_t i = 0; i < channels; ++i) _pose[i] = _channels[i].rest;
+    for (std::size_t l = 0; l < _layers.size() && l < _stateRuns.size(); ++l) {
+        const LayerRun& run = _layers[l];
+        const int layer = static_cast<int>(l);
+        if (run.next.state < 0) {
+            SampleState(layer, run.current, _pose, nullptr);  // writes only what the state animates
+            continue;
         }
-        pose.Write(*target, channel.property);
+        _fromPose = _pose;
+        _toPose = _pose;
+        _fromAnimated.assign(channels, 0);
+        _toAnimated.assign(channels, 0);
+        SampleState(layer, run.current, _fromPose, &_fromAnimated);
+        SampleState(layer, run.next, _toPose, &_toAnimated);
+        const float w = run.fadeDuration > 0.0f ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
+        for (std::size_t i = 0; i < channels; ++i) {
+            if (!_fromAnimated[i] && !_toAnimated[i]) continue;
+            const TrackPose& from = _fromAnimated[i] ? _fromPose[i] : _channels[i].rest;
+            const TrackPose& to = _toAnimated[i] ? _toPose[i] : _channels[i].rest;
+            _pose[i] = TrackPose::Blend(from, to, w, _channels[i].property);
+        }
     }
+    for (std::size_t i = 0; i < channels; ++i)
+        if (Transform* target = _targets[i]) _pose[i].Write(*target, _channels[i].property);
 }
 
-void Animator::AdvanceLayers(float deltaTime) {
+bool Animator::AdvanceLayers(float deltaTime) {
     EnsureBound();
     const float dt = deltaTime * _speed;
     const unsigned bindCount = _bindCount;
@@ -346,11 +359,11 @@ void Animator::AdvanceLayers(float deltaTime) {
         const unsigned generation = run.generation;
         if (run.next.state >= 0) {
             if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
-                if (stop(p)) return;
+                if (stop(p)) return p != Played::AnimatorGone;
                 continue;
             }
             if (const Played p = AdvancePlayhead(layer, run.next, dt); p != Played::Through) {
-                if (stop(p)) return;
+                if (stop(p)) return p != Played::AnimatorGone;
                 continue;
             }
             run.fadeElapsed += std::abs(dt);
@@ -364,7 +377,7 @@ void Animator::AdvanceLayers(float deltaTime) {
         const float previous = run.current.time;
         const bool entered = run.current.entered;
         if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
-            if (stop(p)) return;  // an event replaced the controller, or took the animator away
+            if (stop(p)) return p != Played::AnimatorGone;  // an event replaced the controller, or took the animator away
             continue;
         }
         if (run.generation != generation) continue;
@@ -373,6 +386,7 @@ void Animator::AdvanceLayers(float deltaTime) {
         TryTransitions(layer, previous);
         if (run.generation == generation) run.current.entered = false;
     }
+    return true;
 }
 
 Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {

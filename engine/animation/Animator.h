@@ -16,6 +16,7 @@
 // while the playing states leave it alone. Layers apply in order, a later one over an earlier one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,10 +120,14 @@ private:
     void EnsureBound() const;
     void Bind() const;
     void BindTracks() const;
-    void AdvanceLayers(float deltaTime);
+    // False when an event took the animator away (it is freed: touch nothing of it).
+    bool AdvanceLayers(float deltaTime);
     void ApplyTracks();
-    // The pose a playhead gives a channel; false when its state does not animate it.
-    bool SampleChannel(int layer, const Playhead& p, int channel, TrackPose& out) const;
+    // Samples what a playhead's state animates into `poses` (by channel), marking each channel it wrote in
+    // `animated` when given.
+    void SampleState(int layer, const Playhead& p, std::vector<TrackPose>& poses, std::vector<char>* animated) const;
+    // Brings the channels' plain target pointers in line with the transforms still alive.
+    void RefreshTargets() const;
     const AnimatorControllerLayer* LayerDef(int layer) const;
     const AnimatorState* StateDef(int layer, int state) const;
     bool Resolve(std::string_view stateName, int& layer, int& state) const;
@@ -151,8 +156,23 @@ private:
     mutable std::vector<LayerRun> _layers;
     mutable std::vector<Parameter> _parameters;
     mutable std::vector<Channel> _channels;
-    // [layer][state][channel]: the state's track for the channel, or null. Looked up every frame.
-    mutable std::vector<std::vector<std::vector<const AnimationTrack*>>> _stateTracks;
+    // What each state plays: its tracks with their channels, one run of `_stateTracks` per [layer][state].
+    struct BoundTrack {
+        int channel;
+        const AnimationTrack* track;
+    };
+    struct TrackRun {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    mutable std::vector<BoundTrack> _stateTracks;
+    mutable std::vector<std::vector<TrackRun>> _stateRuns;
+    // The channels' targets by plain pointers, good while no object died since they were taken.
+    mutable std::vector<Transform*> _targets;
+    mutable std::uint64_t _targetsCheckedAt = ~std::uint64_t{0};
+    // Per-frame scratch: the pose being built, and a cross-fade's two sides.
+    std::vector<TrackPose> _pose, _fromPose, _toPose;
+    std::vector<char> _fromAnimated, _toAnimated;
     mutable unsigned _parametersVersion = 0;  // bumped by every write of a parameter
 };
 

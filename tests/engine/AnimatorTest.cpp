@@ -22,7 +22,13 @@ public:
         calls.push_back("Say:" + text);
         if (playIdleOnSay) playIdleOnSay->Play("Idle");
     }
-    void Step(int foot) { calls.push_back("Step:" + std::to_string(foot)); }
+    Scene* closeOnStep = nullptr;
+    std::vector<std::string>* heard = nullptr;  // outlives this receiver
+    void Step(int foot) {
+        calls.push_back("Step:" + std::to_string(foot));
+        if (heard) heard->push_back(calls.back());
+        if (closeOnStep) GetRuntime().CloseScene(*closeOnStep);  // frees this and its animator mid-advance
+    }
     static void Describe(TypeBuilder<ClipReceiver>& b) {
         b.Name("test::ClipReceiver")
             .Command("EndShockAnimation", &ClipReceiver::EndShockAnimation)
@@ -243,6 +249,40 @@ TEST_F(AnimatorTest, ClipEventsCallCommandsOnTheAnimatedObject) {
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Say:hello"}));
     EXPECT_TRUE(h.Log().Contains(LogLevel::Error, "AnimationEvent 'Missing' has no receiver"));
     EXPECT_EQ(h.Log().Errors().size(), 1u);
+}
+
+TEST_F(AnimatorTest, AnEventThatClosesTheAnimatorsSceneEndsItsAdvance) {
+    // A walker in a scene of its own that its first footstep closes: the second footstep, due in the same
+    // advance, never fires, and nothing of the freed animator is touched after (ASan would tell).
+    Scene& main = h.GetScene();
+    Scene& doomed = h.GetRuntime().CreateScene("Doomed");
+    ASSERT_TRUE(h.GetRuntime().SetActiveScene(doomed));
+    GameObject& walker = h.Create("Walker");
+    Transform& leg = h.Create("Leg", &walker.GetTransform()).GetTransform();
+    auto& walkerReceiver = walker.AddComponent<ClipReceiver>();
+    auto& walkerAnimator = walker.AddComponent<Animator>();
+    AnimatorController walking;
+    walking.Layers() = controller.Layers();
+    walking.Parameters() = controller.Parameters();
+    AnimationTrack swing;
+    swing.path = "Leg";
+    swing.keys = {{0.0f, glm::vec3(0.0f)}, {1.0f, glm::vec3(90.0f, 0.0f, 0.0f)}};
+    walking.Layers()[0].states[4].tracks = {swing};  // Walk
+    walking.OnLoaded();
+    walkerAnimator.SetController(&walking);
+    walkerAnimator.Play("Walk");
+    ASSERT_TRUE(h.GetRuntime().SetActiveScene(main));
+    h.Step();
+    EXPECT_NE(leg.LocalRotation(), glm::quat(1, 0, 0, 0));
+
+    std::vector<std::string> heard;
+    walkerReceiver.heard = &heard;
+    walkerReceiver.closeOnStep = &doomed;
+    walkerAnimator.Advance(0.9f);  // passes Step:0 at 0.25 and Step:1 at 0.75
+    EXPECT_EQ(heard, (std::vector<std::string>{"Step:0"}));
+    EXPECT_EQ(h.GetRuntime().FindScene("Doomed"), nullptr);
+    h.Step();
+    EXPECT_TRUE(h.Log().Errors().empty());
 }
 
 TEST_F(AnimatorTest, SpeedDisablingAndEventsThatPlayOtherStates) {
