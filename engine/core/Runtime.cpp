@@ -81,18 +81,20 @@ void Runtime::Dispatch(DispatchList& list, Wants wants, Call call) {
     // The list is only rebuilt between passes; an entry's life token says whether a scene closed from a
     // callback freed its component mid-pass. A component woken by a callback runs later in the same pass
     // when it comes after the current one, so each word of bits is read again after every call.
+    // While no object died since every entry was last known alive, no life token needs reading.
+    auto alive = [&list](const DispatchEntry& e) { return Object::Deaths() == list.allAliveAt || e.life->alive; };
     for (std::size_t w = 0; w < list.awake.size(); ++w) {
         for (std::uint64_t bits = list.awake[w]; bits;) {
             const int b = std::countr_zero(bits);
             const std::size_t i = w * 64 + static_cast<std::size_t>(b);
             const DispatchEntry& e = list.entries[i];
             Component* c = e.component;
-            if (e.life->alive && wants(*c) && !c->IsDestroyPending()) {
+            if (alive(e) && wants(*c) && !c->IsDestroyPending()) {
                 if (!c->_enabled || !c->_gameObject->_activeInHierarchy) {
                     list.SetAwake(i, false);  // until WakeDispatch
                 } else if (c->_started) {
                     Guard([&] { call(*c); });
-                    if (e.life->alive && !wants(*c)) _dispatchDirty = true;
+                    if (alive(e) && !wants(*c)) _dispatchDirty = true;
                 }
             }
             bits = b == 63 ? 0 : list.awake[w] & (~std::uint64_t{0} << (b + 1));
@@ -160,6 +162,7 @@ void Runtime::RebuildDispatch() {
     _updateList.Clear();
     _fixedList.Clear();
     _lateList.Clear();
+    _updateList.allAliveAt = _fixedList.allAliveAt = _lateList.allAliveAt = Object::Deaths();
     ForEachComponent([this](Component& c) {
         auto add = [&c](DispatchList& list, bool wants) {
             if (!wants) return -1;

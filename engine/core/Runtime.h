@@ -195,6 +195,7 @@ private:
     struct DispatchList {
         std::vector<DispatchEntry> entries;
         std::vector<std::uint64_t> awake;
+        std::uint64_t allAliveAt = ~std::uint64_t{0};  // the count of deaths when every entry was alive
         void Clear() {
             entries.clear();
             awake.clear();
