@@ -1,5 +1,6 @@
 #include "backends/sdl_gl/PrimitiveLods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -89,12 +90,17 @@ PrimitiveLods::~PrimitiveLods() = default;
 
 const Mesh* PrimitiveLods::Pick(const Mesh* mesh, float pixelHeight) const {
     if (pixelHeight > kFullDetailPixels) return mesh;
+    const std::size_t level = pixelHeight > kMediumDetailPixels ? 0 : 1;
+    if (const auto& copies = mesh->CoarserCopies(); !copies.empty()) {
+        const Mesh* copy = copies[std::min(level, copies.size() - 1)].Get();
+        return copy && copy->TriangleCount() > 0 ? copy : mesh;
+    }
     for (const Shape& shape : _shapes) {
         // The shared built-in, or an asset made as the same primitive and left as it was made.
         const bool same = shape.builtin == mesh || (mesh->Primitive() == shape.builtin->Primitive() &&
                                                     mesh->VertexCount() == shape.builtin->VertexCount() &&
                                                     mesh->Indices().size() == shape.builtin->Indices().size());
-        if (same) return shape.coarser[pixelHeight > kMediumDetailPixels ? 0 : 1].get();
+        if (same) return shape.coarser[level].get();
     }
     return mesh;
 }

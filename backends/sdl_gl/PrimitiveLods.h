@@ -1,6 +1,7 @@
 // PrimitiveLods.h — coarser copies of the built-in round primitives (sphere, capsule, cylinder) for when
 // they are small on screen: a software rasterizer spends most of a crowded frame setting up triangles
-// nobody can tell apart. Meshes other than these primitives, as made, are always drawn as they are.
+// nobody can tell apart. Other meshes draw their own authored coarser copies (Mesh::CoarserCopies) at the
+// same sizes, or else are always drawn as they are.
 #pragma once
 
 #include <array>
@@ -20,7 +21,8 @@ public:
     PrimitiveLods();
     ~PrimitiveLods();
 
-    // The mesh to draw for `mesh` when it is `pixelHeight` pixels tall on screen.
+    // The mesh to draw for `mesh` when it is `pixelHeight` pixels tall on screen: below full detail the
+    // first coarser copy, below medium detail the second (or the coarsest there is).
     const Mesh* Pick(const Mesh* mesh, float pixelHeight) const;
 
 private:

@@ -1,0 +1,115 @@
+// How much of a mesh the window draws: a mesh small on screen is drawn as its coarser copy, and the shipped
+// inner bodies have such copies of the same body.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl_gl/DrawListBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+class DrawDetailTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.GetRuntime().GetScreen().width = 540;
+        h.GetRuntime().GetScreen().height = 960;
+        GameObject& eye = h.Create("Camera");
+        eye.GetTransform().SetPosition({0, 0, 0});
+        eye.AddComponent<Camera>();  // looking along +z
+    }
+
+    // A mesh of its own (a cube's shape) and `copies` coarser ones, each a mesh of its own too.
+    Mesh& NewMesh(int copies) {
+        meshes.push_back(Mesh::CreatePrimitive("Cube"));
+        Mesh& mesh = *meshes.back();
+        std::vector<Ref<Mesh>> refs;
+        for (int i = 0; i < copies; ++i) {
+            meshes.push_back(Mesh::CreatePrimitive("Cube"));
+            refs.emplace_back(meshes.back().get());
+        }
+        mesh.SetCoarserCopies(std::move(refs));
+        return mesh;
+    }
+
+    // The mesh the frame draws for a unit `mesh` this far ahead of the eye.
+    const Mesh* DrawnAt(Mesh& mesh, float distance) {
+        GameObject& o = h.Create("Thing");
+        o.GetTransform().SetPosition({0, 0, distance});
+        o.AddComponent<MeshFilter>().SetSharedMesh(&mesh);
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(&material);
+        backend::DrawList list;
+        builder.Build(h.GetRuntime(), list);
+        o.SetActive(false);
+        return list.meshes.size() == 1 ? list.meshes[0].mesh : nullptr;
+    }
+
+    Harness h;
+    Material material{"Standard"};
+    backend::DrawListBuilder builder;
+    std::vector<std::unique_ptr<Mesh>> meshes;
+};
+
+TEST_F(DrawDetailTest, AMeshSmallOnScreenIsDrawnAsItsCoarserCopy) {
+    // A unit cube is about 1,400 pixels across at 1 unit: itself up close, then its copies, finest first.
+    Mesh& two = NewMesh(2);
+    const Mesh* medium = two.CoarserCopies()[0].Get();
+    const Mesh* low = two.CoarserCopies()[1].Get();
+    EXPECT_EQ(DrawnAt(two, 2), &two);
+    EXPECT_EQ(DrawnAt(two, 8), medium);
+    EXPECT_EQ(DrawnAt(two, 30), low);
+
+    // With one copy, that one serves every size below full detail.
+    Mesh& one = NewMesh(1);
+    EXPECT_EQ(DrawnAt(one, 2), &one);
+    EXPECT_EQ(DrawnAt(one, 8), one.CoarserCopies()[0].Get());
+    EXPECT_EQ(DrawnAt(one, 30), one.CoarserCopies()[0].Get());
+
+    // A copy that is gone or empty is no copy: the mesh itself is drawn.
+    Mesh& emptied = NewMesh(2);
+    meshes.back()->Clear();
+    EXPECT_EQ(DrawnAt(emptied, 30), &emptied);
+    Mesh& lost = NewMesh(0);
+    lost.SetCoarserCopies({Ref<Mesh>()});
+    EXPECT_EQ(DrawnAt(lost, 30), &lost);
+}
+
+TEST(ShippedInnerBodies, TheirCoarserCopiesAreTheSameBodyWithFewerTriangles) {
+    Harness h;
+    for (const char* name : {"Humanoids/Meshes/AlienInner", "Humanoids/Meshes/HumanInner"}) {
+        const Mesh* full = Resources::Load<Mesh>(name);
+        ASSERT_NE(full, nullptr) << name;
+        ASSERT_EQ(full->CoarserCopies().size(), 2u) << name;
+        const Mesh* finer = full;
+        for (const Ref<Mesh>& ref : full->CoarserCopies()) {
+            const Mesh* copy = ref.Get();
+            ASSERT_NE(copy, nullptr) << name;
+            EXPECT_LT(copy->TriangleCount(), finer->TriangleCount()) << copy->Name() << " is coarser than the one before";
+            EXPECT_GT(copy->TriangleCount(), 0u) << copy->Name();
+            // The same body: as big, in the same place, each vertex on one of the same bones.
+            EXPECT_LT(glm::distance(copy->bounds().Min(), full->bounds().Min()), 0.05f) << copy->Name();
+            EXPECT_LT(glm::distance(copy->bounds().Max(), full->bounds().Max()), 0.05f) << copy->Name();
+            ASSERT_EQ(copy->BoneIndices().size(), copy->VertexCount()) << copy->Name();
+            std::vector<bool> used(8, false), usedByFull(8, false);
+            for (int b : copy->BoneIndices()) used.at(static_cast<std::size_t>(b)) = true;
+            for (int b : full->BoneIndices()) usedByFull.at(static_cast<std::size_t>(b)) = true;
+            EXPECT_EQ(used, usedByFull) << copy->Name() << " moves with every bone the body does";
+            finer = copy;
+        }
+        EXPECT_LT(full->CoarserCopies()[0]->TriangleCount() * 3, full->TriangleCount()) << name << ": a third at most";
+    }
+}
+
+}  // namespace
