@@ -1,5 +1,5 @@
-// How much of a mesh the window draws: a mesh small on screen is drawn as its coarser copy, and the shipped
-// inner bodies have such copies of the same body.
+// How much the window draws: a mesh small on screen is drawn as its coarser copy (and the shipped inner bodies
+// have such copies of the same body), and what the stencil mask would hide wholly is left out.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl_gl/DrawListBuilder.h"
+#include "backends/sdl_gl/ShaderNames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,62 @@ TEST_F(DrawDetailTest, AMeshSmallOnScreenIsDrawnAsItsCoarserCopy) {
     Mesh& lost = NewMesh(0);
     lost.SetCoarserCopies({Ref<Mesh>()});
     EXPECT_EQ(DrawnAt(lost, 30), &lost);
+}
+
+TEST_F(DrawDetailTest, WhatOnlyShowsOutsideTheMaskIsLeftOutWhereTheMaskCoversItWhole) {
+    // A square mask 2 units ahead, 1 across: about 400 pixels square in the middle of the screen.
+    Material mask(std::string(backend::shader_names::kStencilMask));
+    GameObject& screen = h.Create("Screen");
+    screen.GetTransform().SetPosition({0, 0, 2});
+    screen.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Quad"));
+    screen.AddComponent<MeshRenderer>().SetSharedMaterial(&mask);
+    Material outside("Standard");
+    outside.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+    Material otherRef("Standard");
+    otherRef.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+    otherRef.SetInt("_StencilRef", 2);
+    Material outlined("Standard");
+    outlined.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+    outlined.SetFloat("_OutlineWidth", 0.2f);  // a fifth of the screen's height round it
+
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        Material* material;
+        bool drawn;
+    } cases[] = {
+        {"wholly behind the mask", {0, 0, 6}, &outside, false},
+        {"behind its edge", {1.2f, 0, 6}, &outside, true},
+        {"beside it", {0, 3, 6}, &outside, true},
+        {"behind it but tested against another reference", {0, 0, 6}, &otherRef, true},
+        {"behind it with an outline reaching past it", {0, 0, 6}, &outlined, true},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = h.Create(c.what);
+        o.GetTransform().SetPosition(c.at);
+        o.GetTransform().SetLocalScale(glm::vec3(0.5f));
+        o.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Cube"));
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(c.material);
+        backend::DrawList list;
+        builder.Build(h.GetRuntime(), list);
+        o.SetActive(false);
+        int drawn = 0;
+        for (const auto& command : list.commands)
+            if (command.kind == backend::DrawCommand::Kind::Mesh && list.meshes[command.index].mesh == Mesh::Builtin("Cube"))
+                ++drawn;
+        EXPECT_EQ(drawn, c.drawn ? 1 : 0) << c.what;
+    }
+
+    // Turned edge-on, the mask covers almost nothing: what was wholly behind it is drawn.
+    screen.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(0, 85, 0))));
+    GameObject& o = h.Create("Behind");
+    o.GetTransform().SetPosition({0, 0, 6});
+    o.GetTransform().SetLocalScale(glm::vec3(0.5f));
+    o.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Cube"));
+    o.AddComponent<MeshRenderer>().SetSharedMaterial(&outside);
+    backend::DrawList list;
+    builder.Build(h.GetRuntime(), list);
+    EXPECT_EQ(builder.LastStats().culled, 0);
 }
 
 TEST(ShippedInnerBodies, TheirCoarserCopiesAreTheSameBodyWithFewerTriangles) {
