@@ -2,6 +2,7 @@
 // have such copies of the same body), and what the stencil mask would hide wholly is left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,19 +65,15 @@ protected:
 };
 
 TEST_F(DrawDetailTest, AMeshSmallOnScreenIsDrawnAsItsCoarserCopy) {
-    // A unit cube is about 1,400 pixels across at 1 unit: itself up close, then its copies, finest first.
-    Mesh& two = NewMesh(2);
-    const Mesh* medium = two.CoarserCopies()[0].Get();
-    const Mesh* low = two.CoarserCopies()[1].Get();
-    EXPECT_EQ(DrawnAt(two, 2), &two);
-    EXPECT_EQ(DrawnAt(two, 8), medium);
-    EXPECT_EQ(DrawnAt(two, 30), low);
-
-    // With one copy, that one serves every size below full detail.
-    Mesh& one = NewMesh(1);
-    EXPECT_EQ(DrawnAt(one, 2), &one);
-    EXPECT_EQ(DrawnAt(one, 8), one.CoarserCopies()[0].Get());
-    EXPECT_EQ(DrawnAt(one, 30), one.CoarserCopies()[0].Get());
+    // A unit cube is about 1,400 pixels across at 1 unit: itself up close, then its copies, finest first, the
+    // coarsest one standing in for any coarser step it lacks.
+    const float distances[] = {2, 5, 10, 30};  // about 700, 290, 140 and 50 pixels
+    for (int copies = 1; copies <= 3; ++copies) {
+        Mesh& mesh = NewMesh(copies);
+        const auto& c = mesh.CoarserCopies();
+        const Mesh* expected[] = {&mesh, c[0].Get(), c[std::min(1, copies - 1)].Get(), c[std::min(2, copies - 1)].Get()};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(DrawnAt(mesh, distances[i]), expected[i]) << copies << " copies, " << distances[i];
+    }
 
     // A copy that is gone or empty is no copy: the mesh itself is drawn.
     Mesh& emptied = NewMesh(2);
