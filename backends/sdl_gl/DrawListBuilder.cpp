@@ -408,8 +408,8 @@ bool DrawListBuilder::MaskHides(const MaterialState& m, const CameraPass& pass, 
     }
     if (m.stencilCompare != CompareFunction::NotEqual || m.stencilRef != _maskRef || m.writesMask || _maskQuads.empty())
         return false;
-    // An outline reaches its width (a fraction of the view's height) past the mesh.
-    const float grow = 1.0f + m.outlineWidth * static_cast<float>(pass.viewport.w);
+    // An outline reaches past the mesh by its width, a fraction of the view's height (across, of its width).
+    const float grow = 1.0f + m.outlineWidth * static_cast<float>(std::max(pass.viewport.z, pass.viewport.w));
     const glm::vec4 box = PixelBox(pass.viewProjection, pass.viewport, bounds) + glm::vec4(-grow, -grow, grow, grow);
     for (const MaskQuad& quad : _maskQuads) {
         if (box.x < quad.viewport.x || box.y < quad.viewport.y || box.z > quad.viewport.z || box.w > quad.viewport.w)
