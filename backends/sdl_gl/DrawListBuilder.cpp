@@ -358,26 +358,72 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
 void DrawListBuilder::FindMasks(const std::vector<Camera*>& cameras, DrawList& out) {
     _maskRect = glm::vec4(1e30f, 1e30f, -1e30f, -1e30f);
     _anyMask = false;
+    _maskQuads.clear();
+    bool oneRef = true;
     for (const WorldItem& item : _world)
         for (int i = 0; i < item.materialCount; ++i) {
             const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
-            if (!out.materials[static_cast<std::size_t>(material)].writesMask) continue;
+            const MaterialState& state = out.materials[static_cast<std::size_t>(material)];
+            if (!state.writesMask) continue;
+            if (_anyMask && state.stencilRef != _maskRef) oneRef = false;
+            _maskRef = state.stencilRef;
             for (const Camera* camera : cameras) {
                 if (!(camera->CullingMask() & (1 << (item.layer & 31)))) continue;
                 const CameraView view = camera->View();
                 const glm::ivec4 viewport(glm::round(PixelRect(view)));
-                const glm::vec4 box = PixelBox(ProjectionMatrix(view) * ViewMatrix(view), viewport, item.bounds);
+                const glm::mat4 viewProjection = ProjectionMatrix(view) * ViewMatrix(view);
+                const glm::vec4 box = PixelBox(viewProjection, viewport, item.bounds);
                 _maskRect = glm::vec4(glm::min(glm::vec2(_maskRect), glm::vec2(box)), glm::max(glm::vec2(_maskRect.z, _maskRect.w), glm::vec2(box.z, box.w)));
                 _anyMask = true;
+                if (item.kind == WorldItem::Kind::Mesh) AddMaskQuad(*item.mesh, viewProjection * *item.model, viewport);
             }
         }
     _maskRect += glm::vec4(-2, -2, 2, 2);
+    if (!oneRef) _maskQuads.clear();
+}
+
+void DrawListBuilder::AddMaskQuad(const Mesh& mesh, const glm::mat4& toClip, glm::ivec4 viewport) {
+    // A quad as made: four corners in one plane, two triangles covering them. Any other mask is only boxed.
+    if (mesh.Primitive() != "Quad" || mesh.VertexCount() != 4 || mesh.TriangleCount() != 2) return;
+    MaskQuad quad;
+    glm::vec2 centre(0.0f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec4 clip = toClip * glm::vec4(mesh.Vertices()[i], 1.0f);
+        if (clip.w <= 1e-4f || std::abs(clip.z) > clip.w) return;  // not all of it between the clip planes
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        quad.corners[i] = glm::vec2(viewport.x, viewport.y) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
+        centre += quad.corners[i] * 0.25f;
+    }
+    std::sort(quad.corners.begin(), quad.corners.end(), [centre](glm::vec2 a, glm::vec2 b) {
+        return std::atan2(a.y - centre.y, a.x - centre.x) < std::atan2(b.y - centre.y, b.x - centre.x);
+    });
+    quad.viewport = glm::vec4(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+    _maskQuads.push_back(quad);
 }
 
 bool DrawListBuilder::MaskHides(const MaterialState& m, const CameraPass& pass, const Bounds& bounds) const {
-    // Drawn only where the mask is, and the stencil holds 0 elsewhere: skip what lies outside every mask.
-    if (m.stencilCompare != CompareFunction::Equal || m.stencilRef == 0) return false;
-    return !_anyMask || !Overlaps(PixelBox(pass.viewProjection, pass.viewport, bounds), _maskRect);
+    if (m.stencilCompare == CompareFunction::Equal && m.stencilRef != 0) {
+        // Drawn only where the mask is, and the stencil holds 0 elsewhere: skip what lies outside every mask.
+        return !_anyMask || !Overlaps(PixelBox(pass.viewProjection, pass.viewport, bounds), _maskRect);
+    }
+    if (m.stencilCompare != CompareFunction::NotEqual || m.stencilRef != _maskRef || m.writesMask || _maskQuads.empty())
+        return false;
+    // An outline reaches past the mesh by its width, a fraction of the view's height (across, of its width).
+    const float grow = 1.0f + m.outlineWidth * static_cast<float>(std::max(pass.viewport.z, pass.viewport.w));
+    const glm::vec4 box = PixelBox(pass.viewProjection, pass.viewport, bounds) + glm::vec4(-grow, -grow, grow, grow);
+    for (const MaskQuad& quad : _maskQuads) {
+        if (box.x < quad.viewport.x || box.y < quad.viewport.y || box.z > quad.viewport.z || box.w > quad.viewport.w)
+            continue;
+        // Every corner of the box on the inner side of every edge: the quad is convex, so all of it is.
+        bool inside = true;
+        for (int e = 0; e < 4 && inside; ++e) {
+            const glm::vec2 a = quad.corners[e], edge = quad.corners[(e + 1) % 4] - a;
+            for (const glm::vec2 p : {glm::vec2(box.x, box.y), glm::vec2(box.z, box.y), glm::vec2(box.z, box.w), glm::vec2(box.x, box.w)})
+                if (edge.x * (p.y - a.y) - edge.y * (p.x - a.x) < 0.0f) inside = false;
+        }
+        if (inside) return true;
+    }
+    return false;
 }
 
 void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {

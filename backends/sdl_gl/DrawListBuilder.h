@@ -13,6 +13,7 @@
 // holds wherever their render queue puts them; the stencil is cleared once a frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <unordered_map>
@@ -95,6 +96,9 @@ private:
 
     void CollectWorld(GameObject& object, DrawList& out);
     void FindMasks(const std::vector<Camera*>& cameras, DrawList& out);
+    void AddMaskQuad(const Mesh& mesh, const glm::mat4& toClip, glm::ivec4 viewport);
+    // Whether the stencil test rejects every pixel of a draw of `bounds` with material `m`: drawn only inside
+    // the masks and lying outside them all, or drawn only outside them and lying wholly under one.
     bool MaskHides(const MaterialState& m, const CameraPass& pass, const Bounds& bounds) const;
     void AddCameraPass(const Camera& camera, DrawList& out);
     void AddParticles(const WorldItem& item, const CameraPass& pass, float distance, DrawList& out);
@@ -122,6 +126,15 @@ private:
     PrimitiveLods _lods;
     glm::vec4 _maskRect{0.0f};  // pixels covered by this frame's stencil masks (min x, min y, max x, max y)
     bool _anyMask = false;
+    // Flat four-cornered masks as they lie on screen (corners in order round the edge, pixels), inside their
+    // camera's viewport: what lies wholly inside one is the mask's alone. Empty when masks of different
+    // references could overwrite each other.
+    struct MaskQuad {
+        std::array<glm::vec2, 4> corners;
+        glm::vec4 viewport;  // min x, min y, max x, max y
+    };
+    std::vector<MaskQuad> _maskQuads;
+    std::uint8_t _maskRef = 0;
     std::filesystem::path _assetsRoot;
     Stats _stats;
     long long _frames = 0;

@@ -1,5 +1,6 @@
 #include "backends/sdl_gl/PrimitiveLods.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,20 +82,27 @@ PrimitiveLods::PrimitiveLods() {
     for (int k = 0; k < 3; ++k) {
         _shapes[k].builtin = Mesh::Builtin(names[k]);
         _shapes[k].coarser[0] = RoundShape(k, 12, 4);
-        _shapes[k].coarser[1] = RoundShape(k, 8, 2);
+        _shapes[k].coarser[1] = RoundShape(k, 10, 3);
+        _shapes[k].coarser[2] = RoundShape(k, 8, 2);
     }
 }
 
 PrimitiveLods::~PrimitiveLods() = default;
 
 const Mesh* PrimitiveLods::Pick(const Mesh* mesh, float pixelHeight) const {
-    if (pixelHeight > kFullDetailPixels) return mesh;
+    if (pixelHeight > kDetailPixels[0]) return mesh;
+    std::size_t level = 0;
+    while (level + 1 < kDetailPixels.size() && pixelHeight <= kDetailPixels[level + 1]) ++level;
+    if (const auto& copies = mesh->CoarserCopies(); !copies.empty()) {
+        const Mesh* copy = copies[std::min(level, copies.size() - 1)].Get();
+        return copy && copy->TriangleCount() > 0 ? copy : mesh;
+    }
     for (const Shape& shape : _shapes) {
         // The shared built-in, or an asset made as the same primitive and left as it was made.
         const bool same = shape.builtin == mesh || (mesh->Primitive() == shape.builtin->Primitive() &&
                                                     mesh->VertexCount() == shape.builtin->VertexCount() &&
                                                     mesh->Indices().size() == shape.builtin->Indices().size());
-        if (same) return shape.coarser[pixelHeight > kMediumDetailPixels ? 0 : 1].get();
+        if (same) return shape.coarser[level].get();
     }
     return mesh;
 }

@@ -235,6 +235,7 @@ void Mesh::Clear() {
     _uvs.clear();
     _indices.clear();
     _boneIndices.clear();
+    _coarser.clear();
     _bounds = Bounds();
 }
 

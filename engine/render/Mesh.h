@@ -3,7 +3,8 @@
 // Built-in primitives are made by name ("Capsule", "Sphere", "Cube", "Quad", "Cylinder", "Plane") at the
 // sizes the usual editor primitives have: cube 1, sphere diameter 1, capsule and cylinder 2 tall and 1
 // wide along y, quad 1 x 1 facing -z, plane 10 x 10 facing +y. Triangles wind clockwise seen from the
-// front, in our left-handed world. An authored mesh gives "_primitive" or its own arrays.
+// front, in our left-handed world. An authored mesh gives "_primitive" or its own arrays, and may name
+// coarser copies of itself ("_coarser") for a renderer to draw when it is small on screen.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,10 @@ public:
     std::size_t VertexCount() const { return _vertices.size(); }
     std::size_t TriangleCount() const { return _indices.size() / 3; }
     const std::string& Primitive() const { return _primitive; }
+    // The same shape with fewer triangles, finest first, each in this mesh's space and following the same
+    // bones vertex for vertex of its own: what may be drawn instead where the difference cannot be seen.
+    const std::vector<Ref<Mesh>>& CoarserCopies() const { return _coarser; }
+    void SetCoarserCopies(std::vector<Ref<Mesh>> copies) { _coarser = std::move(copies); }
 
     void SetVertices(std::vector<glm::vec3> v);
     void SetNormals(std::vector<glm::vec3> n) { _normals = std::move(n); }
@@ -62,7 +67,8 @@ public:
             .Field("_normals", &Mesh::_normals)
             .Field("_uvs", &Mesh::_uvs)
             .Field("_indices", &Mesh::_indices)
-            .Field("_boneIndices", &Mesh::_boneIndices);
+            .Field("_boneIndices", &Mesh::_boneIndices)
+            .Field("_coarser", &Mesh::_coarser);
     }
 
 private:
@@ -74,6 +80,7 @@ private:
     std::vector<glm::vec2> _uvs;
     std::vector<std::uint32_t> _indices;
     std::vector<int> _boneIndices;
+    std::vector<Ref<Mesh>> _coarser;
     Bounds _bounds;
 };
 

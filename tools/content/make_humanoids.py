@@ -165,9 +165,14 @@ def inner_skin(kind):
         "_bones": [ref("i" + b) for b in INNER_BONES]}])
 
 
-def alien_inner():
+# The inner bodies' coarser copies, by detail: drawn where a body is small on screen (the scanner's glass shows
+# few bodies large).
+INNER_COPIES = (("Medium", 0.5), ("Low", 0.3))
+
+
+def alien_inner(detail=1.0):
     """A green body with a big head, black almond eyes and feelers."""
-    m = MeshBuilder(palette_size=4)
+    m = MeshBuilder(palette_size=4, detail=detail)
     GREEN, DARK, BLACK, SHINE = 0, 1, 2, 3
     m.ellipsoid([0, 2.45, 0.0], [0.4, 0.62, 0.3], SPINE, GREEN, taper=0.25)
     m.ellipsoid([0, 1.95, 0.0], [0.3, 0.2, 0.25], HIPS, GREEN)  # inside the outer body, never in a gap of it
@@ -190,9 +195,9 @@ def alien_inner():
     return m
 
 
-def human_inner():
+def human_inner(detail=1.0):
     """A skeleton, as an X-ray shows it."""
-    m = MeshBuilder(palette_size=2)
+    m = MeshBuilder(palette_size=2, detail=detail)
     BONE, SOCKET = 0, 1
     m.ellipsoid([0, 3.64, 0], [0.3, 0.33, 0.32], HEADB, BONE, rings=12, segments=16)
     m.ellipsoid([0, 3.38, 0.08], [0.2, 0.1, 0.2], HEADB, BONE, rings=6, segments=12)
@@ -394,8 +399,14 @@ def main():
             write_json(os.path.join(ROOT, RES, "Materials", name + ".json"), outer_material(name, colour))
     for name, m in inner_materials().items():
         write_json(os.path.join(ROOT, RES, "Materials", name + ".json"), m)
-    write_mesh_json(os.path.join(ROOT, RES, "Meshes", "AlienInner.json"), alien_inner().to_json(guid(RES + "/Meshes/AlienInner")))
-    write_mesh_json(os.path.join(ROOT, RES, "Meshes", "HumanInner.json"), human_inner().to_json(guid(RES + "/Meshes/HumanInner")))
+    for name, build in (("AlienInner", alien_inner), ("HumanInner", human_inner)):
+        path = RES + "/Meshes/" + name
+        copies = [(path + suffix, build(detail)) for suffix, detail in INNER_COPIES]
+        for copy, m in copies:
+            write_mesh_json(os.path.join(ROOT, copy + ".json"), m.to_json(guid(copy)))
+        full = build().to_json(guid(path))
+        full["_coarser"] = [asset(copy) for copy, _ in copies]
+        write_mesh_json(os.path.join(ROOT, path + ".json"), full)
     write_json(os.path.join(ROOT, RES, "Meshes", "Cylinder.json"),
                {"type": "engine::Mesh", "guid": guid(RES + "/Meshes/Cylinder"), "_primitive": "Cylinder"})
     write_png(os.path.join(ROOT, RES, "Textures", "AlienInner.png"), 4, 1,

@@ -43,9 +43,16 @@ def rotate_euler(v, degrees):
 
 
 class MeshBuilder:
-    def __init__(self, palette_size=1):
+    """`detail` below 1 makes a coarser copy of the same parts: fewer rings and segments round each, never
+    fewer than keep the part's shape."""
+
+    def __init__(self, palette_size=1, detail=1.0):
         self.v, self.n, self.uv, self.bones, self.i = [], [], [], [], []
         self.palette_size = palette_size
+        self.detail = detail
+
+    def _fewer(self, count, least):
+        return min(count, max(least, round(count * self.detail)))
 
     def _texel(self, colour):
         return [(colour + 0.5) / self.palette_size, 0.5]
@@ -66,6 +73,7 @@ class MeshBuilder:
 
     def ellipsoid(self, centre, radii, bone, colour=0, rotation=(0, 0, 0), rings=10, segments=14, taper=0.0):
         """An ellipsoid; `taper` > 0 narrows the lower half (an egg)."""
+        rings, segments = self._fewer(rings, 3), self._fewer(segments, 4)
         first = len(self.v)
         for r in range(rings + 1):
             theta = math.pi * r / rings
@@ -82,6 +90,7 @@ class MeshBuilder:
 
     def capsule(self, a, b, radius, bone, colour=0, segments=12, rings=4):
         """A capsule between the points a and b."""
+        segments, rings = self._fewer(segments, 4), self._fewer(rings, 1)
         axis = _sub(b, a)
         length = math.sqrt(_dot(axis, axis))
         up = _norm(axis)
@@ -104,6 +113,7 @@ class MeshBuilder:
 
     def ring(self, centre, radii, thickness, bone, colour=0, rotation=(0, 0, 0), segments=20, sides=6):
         """A torus in the xz plane with an elliptic centre line."""
+        segments, sides = self._fewer(segments, 6), self._fewer(sides, 3)
         first = len(self.v)
         for s in range(segments + 1):
             phi = 2 * math.pi * s / segments

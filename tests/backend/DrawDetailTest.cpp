@@ -1,0 +1,169 @@
+// How much the window draws: a mesh small on screen is drawn as its coarser copy (and the shipped inner bodies
+// have such copies of the same body), and what the stencil mask would hide wholly is left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl_gl/DrawListBuilder.h"
+#include "backends/sdl_gl/ShaderNames.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+class DrawDetailTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.GetRuntime().GetScreen().width = 540;
+        h.GetRuntime().GetScreen().height = 960;
+        GameObject& eye = h.Create("Camera");
+        eye.GetTransform().SetPosition({0, 0, 0});
+        eye.AddComponent<Camera>();  // looking along +z
+    }
+
+    // A mesh of its own (a cube's shape) and `copies` coarser ones, each a mesh of its own too.
+    Mesh& NewMesh(int copies) {
+        meshes.push_back(Mesh::CreatePrimitive("Cube"));
+        Mesh& mesh = *meshes.back();
+        std::vector<Ref<Mesh>> refs;
+        for (int i = 0; i < copies; ++i) {
+            meshes.push_back(Mesh::CreatePrimitive("Cube"));
+            refs.emplace_back(meshes.back().get());
+        }
+        mesh.SetCoarserCopies(std::move(refs));
+        return mesh;
+    }
+
+    // The mesh the frame draws for a unit `mesh` this far ahead of the eye.
+    const Mesh* DrawnAt(Mesh& mesh, float distance) {
+        GameObject& o = h.Create("Thing");
+        o.GetTransform().SetPosition({0, 0, distance});
+        o.AddComponent<MeshFilter>().SetSharedMesh(&mesh);
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(&material);
+        backend::DrawList list;
+        builder.Build(h.GetRuntime(), list);
+        o.SetActive(false);
+        return list.meshes.size() == 1 ? list.meshes[0].mesh : nullptr;
+    }
+
+    Harness h;
+    Material material{"Standard"};
+    backend::DrawListBuilder builder;
+    std::vector<std::unique_ptr<Mesh>> meshes;
+};
+
+TEST_F(DrawDetailTest, AMeshSmallOnScreenIsDrawnAsItsCoarserCopy) {
+    // A unit cube is about 1,400 pixels across at 1 unit: itself up close, then its copies, finest first, the
+    // coarsest one standing in for any coarser step it lacks.
+    const float distances[] = {2, 5, 10, 30};  // about 700, 290, 140 and 50 pixels
+    for (int copies = 1; copies <= 3; ++copies) {
+        Mesh& mesh = NewMesh(copies);
+        const auto& c = mesh.CoarserCopies();
+        const Mesh* expected[] = {&mesh, c[0].Get(), c[std::min(1, copies - 1)].Get(), c[std::min(2, copies - 1)].Get()};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(DrawnAt(mesh, distances[i]), expected[i]) << copies << " copies, " << distances[i];
+    }
+
+    // A copy that is gone or empty is no copy: the mesh itself is drawn.
+    Mesh& emptied = NewMesh(2);
+    meshes.back()->Clear();
+    EXPECT_EQ(DrawnAt(emptied, 30), &emptied);
+    Mesh& lost = NewMesh(0);
+    lost.SetCoarserCopies({Ref<Mesh>()});
+    EXPECT_EQ(DrawnAt(lost, 30), &lost);
+}
+
+TEST_F(DrawDetailTest, WhatOnlyShowsOutsideTheMaskIsLeftOutWhereTheMaskCoversItWhole) {
+    // A square mask 2 units ahead, 1 across: about 400 pixels square in the middle of the screen.
+    Material mask(std::string(backend::shader_names::kStencilMask));
+    GameObject& screen = h.Create("Screen");
+    screen.GetTransform().SetPosition({0, 0, 2});
+    screen.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Quad"));
+    screen.AddComponent<MeshRenderer>().SetSharedMaterial(&mask);
+    Material outside("Standard");
+    outside.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+    Material otherRef("Standard");
+    otherRef.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+    otherRef.SetInt("_StencilRef", 2);
+    Material outlined("Standard");
+    outlined.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
+    outlined.SetFloat("_OutlineWidth", 0.2f);  // a fifth of the screen's height round it
+
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        Material* material;
+        bool drawn;
+    } cases[] = {
+        {"wholly behind the mask", {0, 0, 6}, &outside, false},
+        {"behind its edge", {1.2f, 0, 6}, &outside, true},
+        {"beside it", {0, 3, 6}, &outside, true},
+        {"behind it but tested against another reference", {0, 0, 6}, &otherRef, true},
+        {"behind it with an outline reaching past it", {0, 0, 6}, &outlined, true},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = h.Create(c.what);
+        o.GetTransform().SetPosition(c.at);
+        o.GetTransform().SetLocalScale(glm::vec3(0.5f));
+        o.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Cube"));
+        o.AddComponent<MeshRenderer>().SetSharedMaterial(c.material);
+        backend::DrawList list;
+        builder.Build(h.GetRuntime(), list);
+        o.SetActive(false);
+        int drawn = 0;
+        for (const auto& command : list.commands)
+            if (command.kind == backend::DrawCommand::Kind::Mesh && list.meshes[command.index].mesh == Mesh::Builtin("Cube"))
+                ++drawn;
+        EXPECT_EQ(drawn, c.drawn ? 1 : 0) << c.what;
+    }
+
+    // Turned edge-on, the mask covers almost nothing: what was wholly behind it is drawn.
+    screen.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(0, 85, 0))));
+    GameObject& o = h.Create("Behind");
+    o.GetTransform().SetPosition({0, 0, 6});
+    o.GetTransform().SetLocalScale(glm::vec3(0.5f));
+    o.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Cube"));
+    o.AddComponent<MeshRenderer>().SetSharedMaterial(&outside);
+    backend::DrawList list;
+    builder.Build(h.GetRuntime(), list);
+    EXPECT_EQ(builder.LastStats().culled, 0);
+}
+
+TEST(ShippedInnerBodies, TheirCoarserCopiesAreTheSameBodyWithFewerTriangles) {
+    Harness h;
+    for (const char* name : {"Humanoids/Meshes/AlienInner", "Humanoids/Meshes/HumanInner"}) {
+        const Mesh* full = Resources::Load<Mesh>(name);
+        ASSERT_NE(full, nullptr) << name;
+        ASSERT_EQ(full->CoarserCopies().size(), 2u) << name;
+        const Mesh* finer = full;
+        for (const Ref<Mesh>& ref : full->CoarserCopies()) {
+            const Mesh* copy = ref.Get();
+            ASSERT_NE(copy, nullptr) << name;
+            EXPECT_LT(copy->TriangleCount(), finer->TriangleCount()) << copy->Name() << " is coarser than the one before";
+            EXPECT_GT(copy->TriangleCount(), 0u) << copy->Name();
+            // The same body: as big, in the same place, each vertex on one of the same bones.
+            EXPECT_LT(glm::distance(copy->bounds().Min(), full->bounds().Min()), 0.05f) << copy->Name();
+            EXPECT_LT(glm::distance(copy->bounds().Max(), full->bounds().Max()), 0.05f) << copy->Name();
+            ASSERT_EQ(copy->BoneIndices().size(), copy->VertexCount()) << copy->Name();
+            std::vector<bool> used(8, false), usedByFull(8, false);
+            for (int b : copy->BoneIndices()) used.at(static_cast<std::size_t>(b)) = true;
+            for (int b : full->BoneIndices()) usedByFull.at(static_cast<std::size_t>(b)) = true;
+            EXPECT_EQ(used, usedByFull) << copy->Name() << " moves with every bone the body does";
+            finer = copy;
+        }
+        EXPECT_LT(full->CoarserCopies()[0]->TriangleCount() * 3, full->TriangleCount()) << name << ": a third at most";
+    }
+}
+
+}  // namespace
