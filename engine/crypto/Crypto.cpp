@@ -1,8 +1,11 @@
 #include "engine/crypto/Crypto.h"
 
 #include <memory>
+#include <string>
 
 #include <openssl/evp.h>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -19,25 +22,42 @@ int Value(char c) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-struct CipherContextFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+// libcrypto's cipher functions, loaded on the first encryption or decryption: most runs need none.
+struct Cipher {
+    SharedLibrary library{"libcrypto.so.3"};
+    decltype(&EVP_CIPHER_CTX_new) contextNew = library.Find<decltype(EVP_CIPHER_CTX_new)>("EVP_CIPHER_CTX_new");
+    decltype(&EVP_CIPHER_CTX_free) contextFree = library.Find<decltype(EVP_CIPHER_CTX_free)>("EVP_CIPHER_CTX_free");
+    decltype(&EVP_aes_256_cbc) aes256Cbc = library.Find<decltype(EVP_aes_256_cbc)>("EVP_aes_256_cbc");
+    decltype(&EVP_CipherInit_ex) init = library.Find<decltype(EVP_CipherInit_ex)>("EVP_CipherInit_ex");
+    decltype(&EVP_CipherUpdate) update = library.Find<decltype(EVP_CipherUpdate)>("EVP_CipherUpdate");
+    decltype(&EVP_CipherFinal_ex) final = library.Find<decltype(EVP_CipherFinal_ex)>("EVP_CipherFinal_ex");
+
+    bool Complete() const { return contextNew && contextFree && aes256Cbc && init && update && final; }
 };
+
+const Cipher& LoadedCipher() {
+    static const Cipher cipher;  // thread-safe first load
+    if (!cipher.Complete()) throw CryptoError("AES is not available: " + cipher.library.Error());
+    return cipher;
+}
 
 Bytes Run(const Bytes& input, std::string_view key, std::string_view iv, bool encrypt) {
     if (key.size() != 32) throw CryptoError("AES-256 needs a 32-byte key, got " + std::to_string(key.size()));
     if (iv.size() != 16) throw CryptoError("AES-CBC needs a 16-byte IV, got " + std::to_string(iv.size()));
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
+    const Cipher& cipher = LoadedCipher();
+    auto release = [&cipher](EVP_CIPHER_CTX* ctx) { cipher.contextFree(ctx); };
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(release)> ctx(cipher.contextNew(), release);
     if (!ctx) throw CryptoError("could not make a cipher context");
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     const auto* v = reinterpret_cast<const unsigned char*>(iv.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k, v, encrypt ? 1 : 0) != 1)
+    if (cipher.init(ctx.get(), cipher.aes256Cbc(), nullptr, k, v, encrypt ? 1 : 0) != 1)
         throw CryptoError("could not start AES-256-CBC");
     Bytes out(input.size() + 16);
     int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    if (cipher.update(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
         throw CryptoError("AES-256-CBC failed");
     int last = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+    if (cipher.final(ctx.get(), out.data() + written, &last) != 1)
         throw CryptoError(encrypt ? "AES-256-CBC failed"
                                   : "AES-256-CBC: the data does not decrypt (bad padding: wrong key or IV?)");
     out.resize(static_cast<std::size_t>(written + last));
