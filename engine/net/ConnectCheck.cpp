@@ -1,6 +1,5 @@
 #include "engine/net/ConnectCheck.h"
 
-#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -114,7 +113,6 @@ ConnectCheck::ConnectCheck(std::string_view url, int timeoutMs) : _state(std::ma
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
-        hints.ai_flags = AI_ADDRCONFIG;
         addrinfo* addresses = nullptr;
         const int looked = ::getaddrinfo(server.host.c_str(), server.port.c_str(), &hints, &addresses);
         Result result = Result::Unreachable;

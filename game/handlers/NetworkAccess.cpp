@@ -60,8 +60,10 @@ engine::Coroutine NetworkAccess::CheckInternetConnection(std::function<void(bool
     // without loading the HTTP client's libraries.
     {
         engine::ConnectCheck reach(_probeUrl, timeoutMs);
-        co_yield engine::WaitUntil{[&reach] { return reach.Get() != engine::ConnectCheck::Result::Pending; }};
-        if (reach.Get() == engine::ConnectCheck::Result::Unreachable) {
+        auto reached = engine::ConnectCheck::Result::Pending;
+        co_yield engine::WaitUntil{
+            [&] { return (reached = reach.Get()) != engine::ConnectCheck::Result::Pending; }};
+        if (reached == engine::ConnectCheck::Result::Unreachable) {
             if (callback) callback(false);
             co_return;
         }
