@@ -8,46 +8,14 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "support/JsonAgreement.h"
 
 namespace {
 
-using Json = nlohmann::json;
 using namespace std::string_literals;
 
-// Equal values of equal types all the way down (nlohmann's == counts 1 and 1u and 1.0 as equal).
-bool Same(const Json& a, const Json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !Same(ia.value(), ib.value())) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!Same(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
-
-// The reader gives what nlohmann's parser gives: the same value, or an exception with the same message.
 void ExpectAsNlohmann(const std::string& text, bool comments) {
-    std::string expectedError, actualError;
-    Json expected, actual;
-    try {
-        expected = Json::parse(text, nullptr, true, comments);
-    } catch (const Json::exception& e) {
-        expectedError = e.what();
-    }
-    try {
-        actual = engine::ParseJson(text, comments);
-    } catch (const Json::exception& e) {
-        actualError = e.what();
-    }
-    EXPECT_EQ(actualError, expectedError) << text;
-    EXPECT_TRUE(Same(actual, expected)) << text << "\n got " << actual.dump() << "\n want " << expected.dump();
+    EXPECT_EQ(engine::testing::JsonDisagreement(text, comments), "") << text;
 }
 
 TEST(JsonParseTest, GivesWhatNlohmannGives) {
