@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes one reader of stored or authored text with libFuzzer: scripts/fuzz.sh TARGET [seconds]
-#   TARGET: ListText, RichText, JsonRecord, Asset, BuildList or Wav (fuzz/<TARGET>Fuzz.cpp); seconds: 600 unless
+#   TARGET: ListText, RichText, JsonRecord, JsonParse, Asset, BuildList or Wav (fuzz/<TARGET>Fuzz.cpp); seconds: 600 unless
 #   given. Builds with clang (installed from Debian's packages when missing) in build/fuzz, seeds the corpus from
 #   the shipped content, and keeps what it finds under build/fuzz/corpus/TARGET; a crash lands in
 #   build/fuzz/findings/TARGET and fails the run.
@@ -25,6 +25,7 @@ mkdir -p "$corpus" "$findings"
 seeds="$root/fuzz/seeds/$target"
 case "$target" in
   Asset) find "$root/assets" -name '*.json' ! -name build.json -exec cp -n {} "$corpus/" \; ;;
+  JsonParse) find "$root/assets" -name '*.json' -exec cp -n {} "$corpus/" \; ;;
   BuildList) cp -n "$root/assets/build.json" "$corpus/" ;;
 esac
 [[ -d "$seeds" ]] && cp -n "$seeds"/* "$corpus/" 2>/dev/null || true

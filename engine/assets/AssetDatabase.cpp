@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/JsonParse.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ nlohmann::json ReadJson(const std::filesystem::path& file, const std::string& re
     if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
         throw ContentError(relative + ": /: cannot read the file");
     try {
-        return nlohmann::json::parse(text, nullptr, true, true);
+        return ParseJson(text, /*allowComments=*/true);
     } catch (const nlohmann::json::exception& e) {
         // A parse error, or a number beyond a double ("1e400").
         throw ContentError(relative + ": /: invalid JSON (" + e.what() + ")");

@@ -63,23 +63,32 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 TypeInfo& TypeRegistry::Slot(std::type_index type) {
-    for (auto& t : _types)
-        if (t->type == type) return *t;
-    _types.push_back(std::make_unique<TypeInfo>());
-    _types.back()->type = type;
-    return *_types.back();
+    if (const auto it = _byType.find(type); it != _byType.end()) return *it->second;
+    TypeInfo& info = *_types.emplace_back(std::make_unique<TypeInfo>());
+    info.type = type;
+    _byType.emplace(type, &info);
+    return info;
+}
+
+void TypeRegistry::Named(TypeInfo& info, const std::string& previousName) {
+    if (previousName.empty() || previousName == info.name) {
+        _byName.emplace(info.name, &info);  // an earlier type of that name keeps it
+        return;
+    }
+    // Registered again under another name: the old name may now belong to a later type.
+    _byName.clear();
+    for (const auto& t : _types)
+        if (!t->name.empty()) _byName.emplace(t->name, t.get());
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    for (auto& t : _types)
-        if (t->name == name) return t.get();
-    return nullptr;
+    const auto it = _byName.find(name);
+    return it == _byName.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (auto& t : _types)
-        if (t->type == type) return t.get();
-    return nullptr;
+    const auto it = _byType.find(type);
+    return it == _byType.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {

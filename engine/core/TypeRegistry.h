@@ -31,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -242,8 +243,20 @@ public:
     nlohmann::ordered_json WriteFields(const TypeInfo& type, const void* self) const;
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+
     TypeInfo& Slot(std::type_index type);
-    std::vector<std::unique_ptr<TypeInfo>> _types;
+    // Keeps the name index once a registration has named `info` (it was `previousName` before).
+    void Named(TypeInfo& info, const std::string& previousName);
+
+    std::vector<std::unique_ptr<TypeInfo>> _types;  // in registration order
+    // Indexes into _types, for the look-ups every loaded object makes. A name shared by several types finds the
+    // first of them registered.
+    std::unordered_map<std::type_index, TypeInfo*> _byType;
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> _byName;
 };
 
 template <class T>
@@ -372,6 +385,7 @@ private:
 template <class T, class F>
 TypeInfo& TypeRegistry::Register(F&& describe) {
     TypeInfo& info = Slot(std::type_index(typeid(T)));
+    const std::string previousName = info.name;
     info.fields.clear();
     info.commands.clear();
     info.markers.clear();
@@ -389,6 +403,7 @@ TypeInfo& TypeRegistry::Register(F&& describe) {
     TypeBuilder<T> b(info);
     describe(b);
     if (info.name.empty()) info.name = typeid(T).name();
+    Named(info, previousName);
     return info;
 }
 

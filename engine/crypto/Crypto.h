@@ -1,4 +1,4 @@
-// Crypto.h — Base64 and AES-256-CBC (PKCS#7 padding), through OpenSSL's libcrypto.
+// Crypto.h — Base64 and AES-256-CBC (PKCS#7 padding), the cipher through OpenSSL's libcrypto (loaded on first use).
 #pragma once
 
 #include <cstdint>

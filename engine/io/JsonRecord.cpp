@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonParse.h"
 
 namespace engine::detail {
 
@@ -44,7 +45,7 @@ std::string DumpCompact(const nlohmann::ordered_json& json) {
 
 nlohmann::json ParseRecordText(std::string_view text) {
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        return ParseJson(text);
     } catch (const nlohmann::json::exception& e) {
         // Not only parse errors: a number beyond a double ("1e400") is out_of_range.
         throw JsonRecordError(e.what());

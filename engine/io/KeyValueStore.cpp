@@ -230,6 +230,12 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error, KeyMap<Valu
         return OpenResult::Unavailable;
     }
 
+    // A file made just now holds nothing to lose: its header, log and empty table need not reach the disk
+    // before the first checkpoint (a save) syncs them together with the first values.
+    if (!existed) {
+        rc = sqlite3_exec(_db.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
     {
         Stmt mode;
         if (!Prepare(mode, "PRAGMA journal_mode=WAL")) return fail(sqlite3_errcode(_db.get()));
@@ -241,15 +247,16 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(std::string& error, KeyMap<Valu
             return OpenResult::Unavailable;
         }
     }
-    // NORMAL: commits are written (not synced) to the log, enough against a killed process; checkpoints sync.
-    // The checkpoints' fsyncs run on the background thread, not inside a frame's commit.
     const char* setup =
-        "PRAGMA synchronous=NORMAL;"
         "PRAGMA wal_autocheckpoint=0;"
         "PRAGMA journal_size_limit=1048576;";
     rc = sqlite3_exec(_db.get(), setup, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_exec(_db.get(), CreateTableSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    // NORMAL: commits are written (not synced) to the log, enough against a killed process; checkpoints sync.
+    // The checkpoints' fsyncs run on the background thread, not inside a frame's commit.
+    rc = sqlite3_exec(_db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
 
     if (!Prepare(_begin, "BEGIN IMMEDIATE") || !Prepare(_commit, "COMMIT") || !Prepare(_rollback, "ROLLBACK") ||

@@ -1,26 +1,15 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlApi.h"
 
 namespace engine {
 
 namespace {
-
-// curl_global_init is not thread-safe against itself; once per process, never cleaned up (other code in the
-// process may still hold curl handles at exit).
-void EnsureCurlGlobal() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Debug::LogError("HttpClient: curl_global_init failed");
-    });
-}
 
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
@@ -100,15 +89,20 @@ bool IsHttpUrl(std::string_view url, std::string* why) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return refuse("URL contains spaces or control characters");
 
-    EnsureCurlGlobal();
-    CURLU* parsed = curl_url();
+    std::string unavailable;
+    const CurlApi* curl = Curl(&unavailable);
+    if (!curl) {
+        if (why) *why = unavailable;
+        return false;
+    }
+    CURLU* parsed = curl->url();
     if (!parsed) return refuse("out of memory");
     const std::string copy(url);
-    bool ok = curl_url_set(parsed, CURLUPART_URL, copy.c_str(), 0) == CURLUE_OK;
+    bool ok = curl->url_set(parsed, CURLUPART_URL, copy.c_str(), 0) == CURLUE_OK;
     char* host = nullptr;
-    ok = ok && curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host && host[0] != '\0';
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    ok = ok && curl->url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host && host[0] != '\0';
+    curl->free(host);
+    curl->url_cleanup(parsed);
     return ok ? true : refuse("malformed URL");
 }
 
@@ -137,25 +131,22 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
-    EnsureCurlGlobal();
-    _multi = curl_multi_init();
-    if (!_multi) Debug::LogError("HttpClient: curl_multi_init failed; every request will fail");
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     for (auto& [id, t] : _transfers) Release(*t);
     _transfers.clear();
-    if (_multi) curl_multi_cleanup(Multi(_multi));
+    if (_multi) Curl()->multi_cleanup(Multi(_multi));
 }
 
+// Only a transfer that got a curl handle or header list has something to free, so curl is loaded by then.
 void HttpClient::Release(Transfer& t) {
     if (t.easy) {
-        if (_multi) curl_multi_remove_handle(Multi(_multi), t.easy);
-        curl_easy_cleanup(t.easy);
+        if (_multi) Curl()->multi_remove_handle(Multi(_multi), t.easy);
+        Curl()->easy_cleanup(t.easy);
         t.easy = nullptr;
     }
-    curl_slist_free_all(t.requestHeaders);
+    if (t.requestHeaders) Curl()->slist_free_all(t.requestHeaders);
     t.requestHeaders = nullptr;
 }
 
@@ -183,46 +174,48 @@ std::string HttpClient::Start(Transfer& t, const HttpRequest& request) {
     const bool head = request.method == "HEAD";
     if (!head && request.method != "GET") return "unsupported method '" + request.method + "'";
     if (std::string why; !IsHttpUrl(request.url, &why)) return why;
+    const CurlApi& curl = *Curl();  // IsHttpUrl loaded it
     for (const auto& [name, value] : request.headers) {
         if (!IsHeaderName(name) || !IsHeaderValue(value)) return "invalid request header '" + name + "'";
         // curl drops "Name:" with nothing after it; "Name;" is how it sends an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* grown = curl_slist_append(t.requestHeaders, line.c_str());
+        curl_slist* grown = curl.slist_append(t.requestHeaders, line.c_str());
         if (!grown) return "out of memory";
         t.requestHeaders = grown;
     }
+    if (!_multi) _multi = curl.multi_init();  // the first request makes the multi handle
     if (!_multi) return "no curl multi handle";
 
-    t.easy = curl_easy_init();
+    t.easy = curl.easy_init();
     if (!t.easy) return "curl_easy_init failed";
     CURL* e = t.easy;
     bool ok = true;
     auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
-    set(curl_easy_setopt(e, CURLOPT_URL, request.url.c_str()));
-    set(curl_easy_setopt(e, CURLOPT_PRIVATE, &t));
-    set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
+    set(curl.easy_setopt(e, CURLOPT_URL, request.url.c_str()));
+    set(curl.easy_setopt(e, CURLOPT_PRIVATE, &t));
+    set(curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
     // Refuse file://, ftp:// and friends, also when a server redirects to them.
-    set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L));
-    set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L));
+    set(curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
+    set(curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    set(curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L));
+    set(curl.easy_setopt(e, CURLOPT_MAXREDIRS, 10L));
     if (head)
-        set(curl_easy_setopt(e, CURLOPT_NOBODY, 1L));
+        set(curl.easy_setopt(e, CURLOPT_NOBODY, 1L));
     else
-        set(curl_easy_setopt(e, CURLOPT_HTTPGET, 1L));
-    if (t.requestHeaders) set(curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.requestHeaders));
-    set(curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs) : 0L));
-    set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, request.verifyTls ? 1L : 0L));
-    set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, request.verifyTls ? 2L : 0L));
-    set(curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, ""));
-    set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody));
-    set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
-    set(curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader));
-    set(curl_easy_setopt(e, CURLOPT_HEADERDATA, &t));
-    set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer));
+        set(curl.easy_setopt(e, CURLOPT_HTTPGET, 1L));
+    if (t.requestHeaders) set(curl.easy_setopt(e, CURLOPT_HTTPHEADER, t.requestHeaders));
+    set(curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs) : 0L));
+    set(curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, request.verifyTls ? 1L : 0L));
+    set(curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, request.verifyTls ? 2L : 0L));
+    set(curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, ""));
+    set(curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody));
+    set(curl.easy_setopt(e, CURLOPT_WRITEDATA, &t));
+    set(curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader));
+    set(curl.easy_setopt(e, CURLOPT_HEADERDATA, &t));
+    set(curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer));
     // Never run a transfer whose protocol limits or TLS settings did not take.
     if (!ok) return "curl rejected a transfer option";
-    if (curl_multi_add_handle(Multi(_multi), e) != CURLM_OK) return "curl_multi_add_handle failed";
+    if (curl.multi_add_handle(Multi(_multi), e) != CURLM_OK) return "curl_multi_add_handle failed";
     return {};
 }
 
@@ -245,22 +238,23 @@ void HttpClient::Poll() {
     _refused.clear();
 
     if (_multi && !_transfers.empty()) {
+        const CurlApi& curl = *Curl();
         int running = 0;
-        const CURLMcode mc = curl_multi_perform(Multi(_multi), &running);
-        if (mc != CURLM_OK) Debug::LogError(std::string("HttpClient: curl_multi_perform: ") + curl_multi_strerror(mc));
+        const CURLMcode mc = curl.multi_perform(Multi(_multi), &running);
+        if (mc != CURLM_OK) Debug::LogError(std::string("HttpClient: curl_multi_perform: ") + curl.multi_strerror(mc));
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(Multi(_multi), &left)) {
+        while (CURLMsg* msg = curl.multi_info_read(Multi(_multi), &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             const CURLcode code = msg->data.result;  // msg dies with the handle's removal
             char* priv = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+            curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
             auto* t = reinterpret_cast<Transfer*>(priv);
             if (!t) continue;
             HttpResponse& r = t->response;
-            curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
+            curl.easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
             r.error = Classify(code);
             if (r.error != HttpError::None) {
-                r.errorText = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+                r.errorText = t->errorBuffer[0] ? t->errorBuffer : curl.easy_strerror(code);
             } else if (r.status >= 400) {
                 r.error = HttpError::HttpStatus;
                 r.errorText = "HTTP " + std::to_string(r.status);

@@ -51,7 +51,7 @@ using RequestId = std::uint64_t;
 // True for a well-formed http:// or https:// URL with a host; otherwise false with the reason in *why.
 bool IsHttpUrl(std::string_view url, std::string* why = nullptr);
 
-// Owns a curl multi handle. Send queues a transfer; Poll (once per frame, main thread) advances every
+// Owns a curl multi handle, made with the first request. Send queues a transfer; Poll (once per frame, main thread) advances every
 // transfer without waiting and runs the completion callbacks. Nothing here blocks on the network.
 class HttpClient {
 public:

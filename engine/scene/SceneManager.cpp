@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/io/JsonParse.h"
 
 namespace engine {
 
@@ -62,7 +63,7 @@ void SceneManager::ReadBuild() {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        auto doc = nlohmann::json::parse(text.str(), nullptr, true, true);
+        auto doc = ParseJson(text.str(), /*allowComments=*/true);
         if (!doc.is_object()) throw ContentError("build.json: /: expected { \"scenes\": [...] }");
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "scenes" && it.key() != "firstScene" && it.key() != "$comment")

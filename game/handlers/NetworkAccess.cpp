@@ -1,11 +1,14 @@
 #include "game/handlers/NetworkAccess.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/ConnectCheck.h"
 #include "engine/net/Http.h"
 
 namespace game {
@@ -51,9 +54,26 @@ void NetworkAccess::Start() {
 }
 
 engine::Coroutine NetworkAccess::CheckInternetConnection(std::function<void(bool)> callback) {
-    PendingRequest request({.method = "HEAD",
-                            .url = _probeUrl,
-                            .timeoutMs = static_cast<int>(std::lround(_timeout * 1000.0f))});
+    const int timeoutMs = static_cast<int>(std::lround(_timeout * 1000.0f));
+    const auto start = std::chrono::steady_clock::now();
+    // Where the server cannot even be connected to, the request could only fail the same way: offline is known
+    // without loading the HTTP client's libraries.
+    {
+        engine::ConnectCheck reach(_probeUrl, timeoutMs);
+        auto reached = engine::ConnectCheck::Result::Pending;
+        co_yield engine::WaitUntil{
+            [&] { return (reached = reach.Get()) != engine::ConnectCheck::Result::Pending; }};
+        if (reached == engine::ConnectCheck::Result::Unreachable) {
+            if (callback) callback(false);
+            co_return;
+        }
+    }
+    int leftMs = timeoutMs;
+    if (timeoutMs > 0) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        leftMs = std::max(1, timeoutMs - static_cast<int>(spent.count()));
+    }
+    PendingRequest request({.method = "HEAD", .url = _probeUrl, .timeoutMs = leftMs});
     co_yield engine::WaitUntil{[&request] { return request.IsDone(); }};
     // A time-out counts as a connection error and an error status as a protocol error: both are "offline".
     const bool connected = request.Response().Ok();

@@ -1,6 +1,6 @@
 // NetworkAccess.h — the reachability probe. One lives for the whole run: on its first frame it sends one HTTP
-// HEAD request to a well-known public page and keeps whether it went through. Copies made later (a reloaded
-// scene) destroy themselves and probe nothing.
+// HEAD request to a well-known public page and keeps whether it went through (a server that takes no connection
+// is known to be offline without one). Copies made later (a reloaded scene) destroy themselves and probe nothing.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,8 @@ public:
     // False until the answer arrives (at most the time-out after start), then the answer for the rest of the run.
     bool IsConnectedToInternet() const { return _isConnectedToInternet; }
 
-    // One HEAD request to the probe address; `callback` (may be empty) hears whether it went through. A
-    // request still open when the sequence is stopped is cancelled.
+    // One HEAD request to the probe address, once its server took a connection; `callback` (may be empty) hears
+    // whether it went through. A request still open when the sequence is stopped is cancelled.
     engine::Coroutine CheckInternetConnection(std::function<void(bool)> callback);
 
     static void Describe(engine::TypeBuilder<NetworkAccess>& b) {

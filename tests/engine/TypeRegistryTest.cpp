@@ -208,3 +208,22 @@ TEST_F(TypeRegistryTest, StaticsAreFoundByNameAndSignature) {
     EXPECT_EQ(info->FindStatic<int(int)>("Missing"), nullptr);
     EXPECT_TRUE(info->IsComponent());
 }
+
+namespace {
+struct FirstNamed {};
+struct SecondNamed {};
+}  // namespace
+
+// Names are looked up through an index: it must answer as a scan in registration order would.
+TEST(TypeRegistryIndexTest, ANameFindsTheFirstTypeRegisteredWithItAndFollowsARenaming) {
+    auto& r = TypeRegistry::Instance();
+    r.Register<FirstNamed>([](TypeBuilder<FirstNamed>& b) { b.Name("test::Shared"); });
+    r.Register<SecondNamed>([](TypeBuilder<SecondNamed>& b) { b.Name("test::Shared"); });
+    ASSERT_NE(r.Find<FirstNamed>(), nullptr);
+    EXPECT_EQ(r.Find("test::Shared"), r.Find<FirstNamed>());
+
+    r.Register<FirstNamed>([](TypeBuilder<FirstNamed>& b) { b.Name("test::Renamed"); });
+    EXPECT_EQ(r.Find("test::Shared"), r.Find<SecondNamed>());
+    EXPECT_EQ(r.Find("test::Renamed"), r.Find<FirstNamed>());
+    EXPECT_EQ(r.Find("test::Unknown"), nullptr);
+}

@@ -128,9 +128,11 @@ TEST_F(NetworkAccessTest, AProbeDestroyedWhileWaitingCancelsItsRequest) {
     RawSocket silent(/*listening=*/true);
     engine::testing::Harness h;
     NetworkAccess& probe = CreateProbe(h, silent.Url(), 5.0f);
-    h.Step(3);
+    // The request goes out once a connection to the server has opened, on a thread of its own.
     auto& client = engine::Http::Current().Client();
-    EXPECT_EQ(client.PendingCount(), 1u);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client.PendingCount() == 0 && std::chrono::steady_clock::now() < limit) h.Step();
+    ASSERT_EQ(client.PendingCount(), 1u);
 
     engine::Destroy(probe.GetGameObject());
     h.Step();

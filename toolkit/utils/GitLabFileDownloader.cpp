@@ -1,12 +1,11 @@
 #include "toolkit/utils/GitLabFileDownloader.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlApi.h"
 #include "engine/net/Http.h"
 
 namespace toolkit {
@@ -32,8 +31,9 @@ std::string PercentEncoded(const std::string& part, const char* what) {
     return out;
 }
 
+// Only ever holds a handle that curl made, so curl is loaded.
 struct UrlFree {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    void operator()(CURLU* u) const { engine::Curl()->url_cleanup(u); }
 };
 
 struct Origin {
@@ -42,17 +42,20 @@ struct Origin {
 };
 
 std::string Part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+    const engine::CurlApi& curl = *engine::Curl();
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, flags) != CURLUE_OK || !text) return {};
+    if (curl.url_get(url, part, &text, flags) != CURLUE_OK || !text) return {};
     std::string out(text);
-    curl_free(text);
+    curl.free(text);
     return out;
 }
 
-// The parsed address, or null when it is not one.
+// The parsed address, or null when it is not one (or curl is not installed).
 std::unique_ptr<CURLU, UrlFree> Parse(const std::string& url) {
-    std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return nullptr;
+    const engine::CurlApi* curl = engine::Curl();
+    if (!curl) return nullptr;
+    std::unique_ptr<CURLU, UrlFree> parsed(curl->url());
+    if (!parsed || curl->url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return nullptr;
     return parsed;
 }
 
@@ -72,7 +75,8 @@ std::string RedirectTarget(const std::string& from, const engine::HttpResponse& 
     auto location = response.Header("Location");
     if (!location || location->empty()) return {};
     auto parsed = Parse(from);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK) return {};
+    if (!parsed || engine::Curl()->url_set(parsed.get(), CURLUPART_URL, location->c_str(), 0) != CURLUE_OK)
+        return {};
     return Part(parsed.get(), CURLUPART_URL);
 }
 
