@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -61,8 +62,9 @@ void BM_ColdStartToLevel1(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A fresh child process in one of its modes, with TMPDIR set to `tmp` when given; its standard output goes
-// into `output`. False when it could not start or did not exit cleanly.
-bool RunChildProcess(const char* mode, std::string& output, const char* tmp = nullptr) {
+// into `output`, and `firstOutput`, when given, gets the seconds from the spawn to the first of it. False
+// when it could not start or did not exit cleanly.
+bool RunChildProcess(const char* mode, std::string& output, const char* tmp = nullptr, double* firstOutput = nullptr) {
     std::string exe =
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "alienhunt_bench_child").string();
     std::string name = mode;
@@ -82,6 +84,7 @@ bool RunChildProcess(const char* mode, std::string& output, const char* tmp = nu
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
     const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -90,7 +93,11 @@ bool RunChildProcess(const char* mode, std::string& output, const char* tmp = nu
         return false;
     }
     char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        if (firstOutput && output.empty())
+            *firstOutput = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        output.append(buffer, static_cast<std::size_t>(n));
+    }
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -114,14 +121,20 @@ BENCHMARK(BM_PeakMemoryPlayingALevel)->Unit(benchmark::kMillisecond)->Iterations
 // The whole life of the game's process up to its first screen: spawned, types registered, the game started
 // on an empty data folder and stepped as fast as it runs until "Level_1" is loaded with its menu up, then
 // shut down and exited. With the data folder on the disk (/0) the first start's durable writes wait for it;
-// in memory (/1, on /dev/shm) the measure is the process's own work.
+// in memory (/1, on /dev/shm) the measure is the process's own work. The time is the whole life;
+// `to_menu_ms` is the mean from the spawn to the menu being up (the child says so then).
 void BM_ProcessStartToMenu(benchmark::State& state) {
     const char* tmp = state.range(0) ? "/dev/shm" : nullptr;
     if (tmp && !std::filesystem::is_directory(tmp)) return state.SkipWithError("no /dev/shm");
+    double toMenu = 0;
     for (auto _ : state) {
         std::string output;
-        if (!RunChildProcess("menu", output, tmp)) return state.SkipWithError("the child failed");
+        double ready = 0;
+        if (!RunChildProcess("menu", output, tmp, &ready) || output != "ready\n")
+            return state.SkipWithError("the child failed");
+        toMenu += ready;
     }
+    state.counters["to_menu_ms"] = 1e3 * toMenu / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ProcessStartToMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

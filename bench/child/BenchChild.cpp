@@ -1,5 +1,6 @@
 // alienhunt_bench_child — the game without a window, for the benchmarks that measure a whole process:
-//   menu        starts the game and runs it until "Level_1" is loaded with its menu up, then exits;
+//   menu        starts the game and runs it until "Level_1" is loaded with its menu up, prints "ready",
+//               then shuts the game down and exits;
 //   play-level  plays "Level_1" to its result screen, then prints its own peak resident memory in kB.
 // The exit code says whether the run went as it should.
 #include <cstdio>
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
     if (mode == "menu") {
         benchgame::Run run;
         leveltest::GameSession game(run.Runtime());
-        return game.WaitForLevel("Level_1") ? 0 : 1;
+        if (!game.WaitForLevel("Level_1")) return 1;
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        return 0;
     }
     if (mode == "play-level") {
         {
