@@ -661,17 +661,21 @@ void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*
     const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
     const GpuMesh::Vertex* source = mesh.vertexData.data();
     const std::size_t n = mesh.vertexData.size();
+    // Copies, so that the compiler need not read them again after every write to the buffer.
     const glm::vec2 uvScale(m.uvTransform), uvOffset(m.uvTransform.z, m.uvTransform.w);
+    const glm::vec4 color = m.color;
     // What the shaders do with a vertex, in the same order of operations.
-    auto place = [&](PlacedVertex& out, const glm::mat4& t, const GpuMesh::Vertex& v) {
-        out.position = glm::vec3(t[0]) * v.position.x + glm::vec3(t[1]) * v.position.y +
-                       glm::vec3(t[2]) * v.position.z + glm::vec3(t[3]);
-        out.normal = glm::vec3(t[0]) * v.normal.x + glm::vec3(t[1]) * v.normal.y + glm::vec3(t[2]) * v.normal.z;
-        out.uv = v.uv * uvScale + uvOffset;
-        out.color = m.color;
+    auto place = [&](PlacedVertex& out, const GpuMesh::Vertex& in, glm::vec3 c0, glm::vec3 c1, glm::vec3 c2,
+                     glm::vec3 c3) {
+        out.position = c0 * in.position.x + c1 * in.position.y + c2 * in.position.z + c3;
+        out.normal = c0 * in.normal.x + c1 * in.normal.y + c2 * in.normal.z;
+        out.uv = in.uv * uvScale + uvOffset;
+        out.color = color;
     };
     auto copyIndices = [&] {
-        for (std::size_t i = 0; i < mesh.indexCount; ++i) indices[i] = base + mesh.indexData[i];
+        const std::uint32_t first = base;
+        const std::uint32_t* from = mesh.indexData;
+        for (std::size_t i = 0; i < mesh.indexCount; ++i) indices[i] = first + from[i];
         indices += mesh.indexCount;
         vertices += n;
         base += static_cast<std::uint32_t>(n);
@@ -683,17 +687,17 @@ void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*
         for (std::size_t v = 0; v < n; ++v) {
             const int b0 = std::min<int>(influences.bones[v * 2], last), b1 = std::min<int>(influences.bones[v * 2 + 1], last);
             const float w = influences.weights[v];
-            if (b0 == b1)
-                place(vertices[v], bones[b0], source[v]);
-            else
-                place(vertices[v], bones[b0] * w + bones[b1] * (1.0f - w), source[v]);
+            const glm::mat4 t = b0 == b1 ? bones[b0] : bones[b0] * w + bones[b1] * (1.0f - w);
+            place(vertices[v], source[v], t[0], t[1], t[2], t[3]);
         }
         copyIndices();
         return;
     }
     for (int i = 0; i < c.instanceCount; ++i) {
-        const glm::mat4& t = list.instances[static_cast<std::size_t>(c.firstInstance + i)];
-        for (std::size_t v = 0; v < n; ++v) place(vertices[v], t, source[v]);
+        const glm::mat4 t = list.instances[static_cast<std::size_t>(c.firstInstance + i)];
+        const glm::vec3 c0(t[0]), c1(t[1]), c2(t[2]), c3(t[3]);
+        PlacedVertex* out = vertices;
+        for (std::size_t v = 0; v < n; ++v) place(out[v], source[v], c0, c1, c2, c3);
         copyIndices();
     }
 }
@@ -783,6 +787,13 @@ void GlRenderer::DrawMerged(const DrawList& list, const CameraPass& pass, const 
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(sizeof(std::uint32_t) * merged.firstIndex));
     ++_drawCalls;
+    // A software rasterizer starts on a frame only once it is flushed: handed a good part of it now, it
+    // fills those pixels while the rest is set up here.
+    _unflushedTriangles += merged.indexCount / 3;
+    if (_unflushedTriangles >= kFlushTriangles) {
+        glFlush();
+        _unflushedTriangles = 0;
+    }
 }
 
 void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch) {
@@ -813,6 +824,7 @@ void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const Q
 void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     ++_frame;
     _drawCalls = 0;
+    _unflushedTriangles = 0;
     _current = nullptr;
     _boundTexture = _boundSampler = 0;
     glActiveTexture(GL_TEXTURE0);

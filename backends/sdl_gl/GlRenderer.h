@@ -120,6 +120,8 @@ private:
     unsigned _placedVao = 0, _placedVbo = 0, _placedIbo = 0;
     std::size_t _placedVertexCapacity = 0, _placedIndexCapacity = 0;  // bytes
     std::vector<int> _mergedCommands;  // in the order their copies are written
+    static constexpr std::uint32_t kFlushTriangles = 4000;  // back faces too
+    std::uint32_t _unflushedTriangles = 0;
     std::vector<Merged> _merged;
     std::vector<int> _commandDraws;  // per command of the list
     std::vector<std::pair<Look, int>> _runLooks;  // a run's looks, and their Merged index
