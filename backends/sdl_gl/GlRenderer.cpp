@@ -240,8 +240,9 @@ struct GlRenderer::GpuMesh {
     std::uint64_t generation = 0;
     glm::vec2 heightRange{0.0f};
     bool indicesInRange = true;  // else it is only drawn on its own, where GL bounds what it reads
-    std::vector<Vertex> vertexData;  // as uploaded, for placing copies in world space
-    const std::uint32_t* indexData = nullptr;  // the mesh's own, alive as long as this copy is current
+    // As uploaded, for placing copies in world space.
+    std::vector<Vertex> vertexData;
+    std::vector<std::uint32_t> indexData;
     int pointedInstance = 0;  // the instance its matrix attributes read first
 
     ~GpuMesh() {
@@ -415,7 +416,7 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     using Vertex = GpuMesh::Vertex;
     std::vector<Vertex>& data = gpu->vertexData;
     data.resize(v.size());
-    gpu->indexData = idx.data();
+    gpu->indexData = idx;
     const auto& n = mesh.Normals();
     const auto& uv = mesh.Uvs();
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -629,7 +630,7 @@ void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const Me
     }
 }
 
-GlRenderer::Look GlRenderer::LookOf(const MaterialState& m) const {
+GlRenderer::Look GlRenderer::LookOf(const MaterialState& m) {
     Look look;
     const bool textured = m.texture != TextureLibrary::kWhite;
     look.variant = kPlaced | (textured ? kTextured : 0u) | (m.shader == ShaderKind::Lit ? kLit : 0u);
@@ -674,7 +675,7 @@ void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*
     };
     auto copyIndices = [&] {
         const std::uint32_t first = base;
-        const std::uint32_t* from = mesh.indexData;
+        const std::uint32_t* from = mesh.indexData.data();
         for (std::size_t i = 0; i < mesh.indexCount; ++i) indices[i] = first + from[i];
         indices += mesh.indexCount;
         vertices += n;

@@ -3,8 +3,9 @@
 //
 // A frame: the stencil is cleared; every camera's mask materials write the mask; then each camera pass
 // clears what its flags say (never the stencil) and draws its commands in order; the overlay UI comes
-// last. Opaque meshes that only differ in placement, bones and colour are drawn together (see Merge). GPU copies of meshes, skins and textures are made on first use and dropped once their source is
-// gone. Needs a current GL context for its whole life.
+// last. Opaque meshes that differ only in placement, bones and colour are drawn together (see Look). GPU
+// copies of meshes, skins and textures are made on first use and dropped once their source is gone. Needs a
+// current GL context for its whole life.
 #pragma once
 
 #include <array>
@@ -84,8 +85,8 @@ private:
     // thread: a frame of many small meshes costs it far more as many draws than as a few long ones. So the
     // opaque draws of a run that share a look (shader variant, texture, stencil test) become one draw of
     // their triangles placed (and skinned) in world space here, with the material's colour and uv offset on
-    // every vertex. Opaque draws are depth-tested and write no stencil, so their order within a run does
-    // not show.
+    // every vertex. Opaque draws are depth-tested and write no stencil, so their order within a run shows
+    // only where two lie at the very same depth.
     struct Look {
         unsigned variant = 0;
         int texture = 0;
@@ -107,7 +108,7 @@ private:
     void Merge(const DrawList& list);
     static bool Opaque(const DrawList& list, const DrawCommand& c);
     bool Mergeable(const DrawList& list, const DrawCommand& c);
-    Look LookOf(const MaterialState& m) const;
+    static Look LookOf(const MaterialState& m);
     // Writes a merged command's copies, and moves on past them.
     void Place(const DrawList& list, const DrawCommand& c, PlacedVertex*& vertices, std::uint32_t*& indices,
                std::uint32_t& base);
@@ -124,7 +125,7 @@ private:
     std::uint32_t _unflushedTriangles = 0;
     std::vector<Merged> _merged;
     std::vector<int> _commandDraws;  // per command of the list
-    std::vector<std::pair<Look, int>> _runLooks;  // a run's looks, and their Merged index
+    std::vector<std::pair<Look, int>> _runLooks;  // a run's looks, each with the command it first came in
     glm::ivec4 _scissor{-1};
     unsigned _fbo = 0, _colorBuffer = 0, _depthStencilBuffer = 0;
     glm::ivec2 _size{0};
