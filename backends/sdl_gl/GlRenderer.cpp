@@ -21,10 +21,13 @@ constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-#ifdef SKINNED
+#if defined(SKINNED)
 layout(location = 3) in vec2 aBones;
 layout(location = 4) in float aWeight;
 uniform mat4 uBones[48];
+#elif defined(PLACED)
+layout(location = 3) in vec4 aColor;
+out vec4 vColor;
 #else
 layout(location = 5) in mat4 aModel;
 #endif
@@ -36,8 +39,15 @@ uniform float uOutline;
 #endif
 out vec3 vNormal;
 out vec2 vUv;
+#ifndef PLACED
 out float vHeight;
+#endif
 void main() {
+#if defined(PLACED)
+    vec3 n = aNormal;
+    vec4 world = vec4(aPosition, 1.0);
+    vColor = aColor;
+#else
 #ifdef SKINNED
     mat4 m = uBones[int(aBones.x)] * aWeight + uBones[int(aBones.y)] * (1.0 - aWeight);
 #else
@@ -45,6 +55,7 @@ void main() {
 #endif
     vec3 n = mat3(m) * aNormal;
     vec4 world = m * vec4(aPosition, 1.0);
+#endif
     vec4 clip = uViewProjection * world;
 #ifdef OUTLINE
     vec2 d = (uViewProjection * vec4(n, 0.0)).xy;
@@ -52,15 +63,25 @@ void main() {
 #endif
     gl_Position = clip;
     vNormal = n;
+#ifdef PLACED
+    vUv = aUv;
+#else
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vHeight = uWorldFill ? world.y : aPosition.y;
+#endif
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
+#ifdef PLACED
+in vec4 vColor;
+#define BASE vColor
+#else
 in float vHeight;
+#define BASE uColor
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uSun;
@@ -72,19 +93,21 @@ void main() {
     oColor = uColor;
 #else
 #ifdef TEXTURED
-    vec4 c = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    vec4 c = BASE * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
 #else
-    vec4 c = uColor;  // the plain white texture would leave it as it is
+    vec4 c = BASE;  // the plain white texture would leave it as it is
 #endif
 #ifdef LIT
     float len = length(vNormal);
     float d = len > 1e-6 ? max(dot(vNormal / len, -uSun), 0.0) : 1.0;
     c.rgb *= 0.45 + 0.55 * d;
 #endif
+#ifndef PLACED
     if (uFilling >= 0.0) {
         float h = (vHeight - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
         if (h > uFilling) c.rgb *= 0.3;
     }
+#endif
     oColor = c;
 #endif
 }
@@ -205,6 +228,10 @@ struct GlRenderer::Program {
 };
 
 struct GlRenderer::GpuMesh {
+    struct Vertex {
+        glm::vec3 position, normal;
+        glm::vec2 uv;
+    };
     std::shared_ptr<detail::LifeToken> life;
     const void* vertices = nullptr;  // what the copy was made from: a change of any of these means a new mesh
     const void* indices = nullptr;
@@ -212,6 +239,10 @@ struct GlRenderer::GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::uint64_t generation = 0;
     glm::vec2 heightRange{0.0f};
+    bool indicesInRange = true;  // else it is only drawn on its own, where GL bounds what it reads
+    // As uploaded, for placing copies in world space.
+    std::vector<Vertex> vertexData;
+    std::vector<std::uint32_t> indexData;
     int pointedInstance = 0;  // the instance its matrix attributes read first
 
     ~GpuMesh() {
@@ -238,6 +269,21 @@ GlRenderer::GlRenderer() {
     glUseProgram(0);
     MeshProgram(kLit);  // the common one, so a driver that cannot build it fails here
     glGenBuffers(1, &_instanceVbo);
+
+    glGenVertexArrays(1, &_placedVao);
+    glGenBuffers(1, &_placedVbo);
+    glGenBuffers(1, &_placedIbo);
+    glBindVertexArray(_placedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _placedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _placedIbo);
+    const auto placed = [](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(PlacedVertex), reinterpret_cast<void*>(offset));
+    };
+    placed(0, 3, offsetof(PlacedVertex, position));
+    placed(1, 3, offsetof(PlacedVertex, normal));
+    placed(2, 2, offsetof(PlacedVertex, uv));
+    placed(3, 4, offsetof(PlacedVertex, color));
 
     glGenVertexArrays(1, &_quadVao);
     glGenBuffers(1, &_quadVbo);
@@ -274,6 +320,9 @@ GlRenderer::~GlRenderer() {
     glDeleteSamplers(1, &_clampSampler);
     glDeleteVertexArrays(1, &_quadVao);
     glDeleteBuffers(1, &_quadVbo);
+    glDeleteVertexArrays(1, &_placedVao);
+    glDeleteBuffers(1, &_placedVbo);
+    glDeleteBuffers(1, &_placedIbo);
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteFramebuffers(1, &_fbo);
     glDeleteRenderbuffers(1, &_colorBuffer);
@@ -285,6 +334,7 @@ GlRenderer::Program& GlRenderer::MeshProgram(unsigned variant) {
     if (!slot) {
         std::string defines;
         if (variant & kSkinned) defines += "#define SKINNED\n";
+        if (variant & kPlaced) defines += "#define PLACED\n";
         if (variant & kOutline) {
             defines += "#define OUTLINE\n";
         } else {
@@ -361,12 +411,12 @@ GlRenderer::GpuMesh* GlRenderer::MeshFor(const Mesh& mesh) {
     gpu->indexCount = idx.size();
     gpu->generation = ++generations;
     gpu->heightRange = {mesh.bounds().Min().y, mesh.bounds().Max().y};
+    gpu->indicesInRange = std::all_of(idx.begin(), idx.end(), [n = v.size()](std::uint32_t i) { return i < n; });
 
-    struct Vertex {
-        glm::vec3 position, normal;
-        glm::vec2 uv;
-    };
-    std::vector<Vertex> data(v.size());
+    using Vertex = GpuMesh::Vertex;
+    std::vector<Vertex>& data = gpu->vertexData;
+    data.resize(v.size());
+    gpu->indexData = idx;
     const auto& n = mesh.Normals();
     const auto& uv = mesh.Uvs();
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -437,6 +487,20 @@ unsigned GlRenderer::SkinVao(const MeshDraw& draw, GpuMesh& mesh) {
     }
     slot->lastUsed = _frame;
     return slot->vao;
+}
+
+void GlRenderer::ApplyTests(const MaterialState& m, const CameraPass& pass) {
+    ApplyStencil(m);
+    // Drawn only where the stencil holds its reference, which only the masks' pixels do.
+    const bool insideMask = m.stencilCompare == CompareFunction::Equal && m.stencilRef != 0 && pass.maskScissor.z > 0;
+    SetScissor(insideMask ? pass.maskScissor : pass.viewport);
+    if (m.blend) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
 }
 
 void GlRenderer::ApplyStencil(const MaterialState& m) {
@@ -549,17 +613,7 @@ void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const Me
         issue();
         return;
     }
-    ApplyStencil(m);
-    // Drawn only where the stencil holds its reference, which only the masks' pixels do.
-    const bool insideMask = m.stencilCompare == CompareFunction::Equal && m.stencilRef != 0 && pass.maskScissor.z > 0;
-    SetScissor(insideMask ? pass.maskScissor : pass.viewport);
-    if (m.blend) {
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
+    ApplyTests(m, pass);
     issue();
     if (m.outlineWidth > 0.0f) {
         // The inflated back faces, in one colour, show round the body's edge.
@@ -573,6 +627,173 @@ void GlRenderer::DrawMesh(const DrawList& list, const CameraPass& pass, const Me
         glCullFace(GL_FRONT);
         issue();
         glCullFace(GL_BACK);
+    }
+}
+
+GlRenderer::Look GlRenderer::LookOf(const MaterialState& m) {
+    Look look;
+    const bool textured = m.texture != TextureLibrary::kWhite;
+    look.variant = kPlaced | (textured ? kTextured : 0u) | (m.shader == ShaderKind::Lit ? kLit : 0u);
+    look.texture = textured ? m.texture : TextureLibrary::kWhite;
+    look.stencilCompare = m.stencilCompare;
+    look.stencilRef = m.stencilCompare == CompareFunction::Disabled ? 0 : m.stencilRef;
+    return look;
+}
+
+bool GlRenderer::Opaque(const DrawList& list, const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::Mesh &&
+           !list.materials[static_cast<std::size_t>(list.meshes[c.index].material)].blend;
+}
+
+bool GlRenderer::Mergeable(const DrawList& list, const DrawCommand& c) {
+    const MeshDraw& draw = list.meshes[c.index];
+    const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
+    // An outline's second draw and a filling's heights need the mesh's own space.
+    if (m.outlineWidth > 0.0f || m.fillingValue >= 0.0f || m.shader == ShaderKind::StencilMask) return false;
+    if (!(draw.skin && draw.boneCount > 0) && c.instanceCount <= 0) return false;
+    const GpuMesh* mesh = MeshFor(*draw.mesh);
+    return mesh->indexCount > 0 && mesh->indicesInRange;
+}
+
+void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*& vertices, std::uint32_t*& indices,
+                       std::uint32_t& base) {
+    const MeshDraw& draw = list.meshes[c.index];
+    const GpuMesh& mesh = *MeshFor(*draw.mesh);
+    const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
+    const GpuMesh::Vertex* source = mesh.vertexData.data();
+    const std::size_t n = mesh.vertexData.size();
+    // Copies, so that the compiler need not read them again after every write to the buffer.
+    const glm::vec2 uvScale(m.uvTransform), uvOffset(m.uvTransform.z, m.uvTransform.w);
+    const glm::vec4 color = m.color;
+    // What the shaders do with a vertex, in the same order of operations.
+    auto place = [&](PlacedVertex& out, const GpuMesh::Vertex& in, glm::vec3 c0, glm::vec3 c1, glm::vec3 c2,
+                     glm::vec3 c3) {
+        out.position = c0 * in.position.x + c1 * in.position.y + c2 * in.position.z + c3;
+        out.normal = c0 * in.normal.x + c1 * in.normal.y + c2 * in.normal.z;
+        out.uv = in.uv * uvScale + uvOffset;
+        out.color = color;
+    };
+    auto copyIndices = [&] {
+        const std::uint32_t first = base;
+        const std::uint32_t* from = mesh.indexData.data();
+        for (std::size_t i = 0; i < mesh.indexCount; ++i) indices[i] = first + from[i];
+        indices += mesh.indexCount;
+        vertices += n;
+        base += static_cast<std::uint32_t>(n);
+    };
+    if (draw.skin && draw.boneCount > 0) {
+        const SkinBinding::Influences& influences = draw.skin->For(*draw.mesh);
+        const glm::mat4* bones = &list.bones[static_cast<std::size_t>(draw.firstBone)];
+        const int last = draw.boneCount - 1;
+        for (std::size_t v = 0; v < n; ++v) {
+            const int b0 = std::min<int>(influences.bones[v * 2], last), b1 = std::min<int>(influences.bones[v * 2 + 1], last);
+            const float w = influences.weights[v];
+            const glm::mat4 t = b0 == b1 ? bones[b0] : bones[b0] * w + bones[b1] * (1.0f - w);
+            place(vertices[v], source[v], t[0], t[1], t[2], t[3]);
+        }
+        copyIndices();
+        return;
+    }
+    for (int i = 0; i < c.instanceCount; ++i) {
+        const glm::mat4 t = list.instances[static_cast<std::size_t>(c.firstInstance + i)];
+        const glm::vec3 c0(t[0]), c1(t[1]), c2(t[2]), c3(t[3]);
+        PlacedVertex* out = vertices;
+        for (std::size_t v = 0; v < n; ++v) place(out[v], source[v], c0, c1, c2, c3);
+        copyIndices();
+    }
+}
+
+void GlRenderer::Merge(const DrawList& list) {
+    _merged.clear();
+    _commandDraws.assign(list.commands.size(), kOwnDraw);
+    // First what goes where, and how much of it there is.
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const CameraPass& pass : list.passes) {
+        if (pass.overlay) continue;  // no depth test there
+        const int end = pass.firstCommand + pass.commandCount;
+        for (int first = pass.firstCommand; first < end;) {
+            int runEnd = first;
+            while (runEnd < end && Opaque(list, list.commands[static_cast<std::size_t>(runEnd)])) ++runEnd;
+            if (runEnd == first) {
+                ++first;
+                continue;
+            }
+            // Each mergeable command's look, as a place in _runLooks, held in _commandDraws for now.
+            _runLooks.clear();
+            for (int k = first; k < runEnd; ++k) {
+                const DrawCommand& c = list.commands[static_cast<std::size_t>(k)];
+                if (!Mergeable(list, c)) continue;
+                const Look look = LookOf(list.materials[static_cast<std::size_t>(list.meshes[c.index].material)]);
+                auto it = std::find_if(_runLooks.begin(), _runLooks.end(), [&](const auto& l) { return l.first == look; });
+                if (it == _runLooks.end()) it = _runLooks.insert(_runLooks.end(), {look, k});
+                _commandDraws[static_cast<std::size_t>(k)] = static_cast<int>(it - _runLooks.begin());
+            }
+            for (int slot = 0; slot < static_cast<int>(_runLooks.size()); ++slot) {
+                const auto& [look, at] = _runLooks[static_cast<std::size_t>(slot)];
+                Merged merged{look, list.meshes[list.commands[static_cast<std::size_t>(at)].index].material,
+                              static_cast<std::uint32_t>(indexCount), 0};
+                for (int k = at; k < runEnd; ++k) {
+                    int& how = _commandDraws[static_cast<std::size_t>(k)];
+                    if (how != slot) continue;
+                    const DrawCommand& c = list.commands[static_cast<std::size_t>(k)];
+                    const GpuMesh& mesh = *MeshFor(*list.meshes[c.index].mesh);
+                    const std::size_t copies = c.instanceCount > 0 ? static_cast<std::size_t>(c.instanceCount) : 1;
+                    vertexCount += mesh.vertexCount * copies;
+                    indexCount += mesh.indexCount * copies;
+                    _mergedCommands.push_back(k);
+                    how = kInMerged;
+                }
+                merged.indexCount = static_cast<std::uint32_t>(indexCount) - merged.firstIndex;
+                _commandDraws[static_cast<std::size_t>(at)] = static_cast<int>(_merged.size());  // drawn where its first was
+                _merged.push_back(merged);
+            }
+            first = runEnd;
+        }
+    }
+    if (vertexCount == 0) return;
+
+    // Then the copies, written straight into the buffers: nothing of the last frame still reads them.
+    glBindVertexArray(_placedVao);
+    auto reserve = [](GLenum target, std::size_t bytes, std::size_t& capacity) {
+        if (bytes <= capacity) return;
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, _placedVbo);
+    reserve(GL_ARRAY_BUFFER, vertexCount * sizeof(PlacedVertex), _placedVertexCapacity);
+    reserve(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t), _placedIndexCapacity);
+    auto* vertices = static_cast<PlacedVertex*>(glMapBufferRange(
+        GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * sizeof(PlacedVertex)), GL_MAP_WRITE_BIT));
+    auto* indices = static_cast<std::uint32_t*>(glMapBufferRange(
+        GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), GL_MAP_WRITE_BIT));
+    if (vertices && indices) {
+        std::uint32_t base = 0;
+        for (const int k : _mergedCommands) Place(list, list.commands[static_cast<std::size_t>(k)], vertices, indices, base);
+    } else {
+        _merged.clear();  // drawn as they come after all
+        for (int& how : _commandDraws) how = kOwnDraw;
+    }
+    _mergedCommands.clear();
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawMerged(const DrawList& list, const CameraPass& pass, const Merged& merged) {
+    if (merged.indexCount == 0) return;
+    Use(MeshProgram(merged.look.variant), pass);
+    if (merged.look.variant & kTextured) BindTexture(merged.look.texture, _repeatSampler);
+    ApplyTests(list.materials[static_cast<std::size_t>(merged.material)], pass);
+    glBindVertexArray(_placedVao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(sizeof(std::uint32_t) * merged.firstIndex));
+    ++_drawCalls;
+    // A software rasterizer starts on a frame only once it is flushed: handed a good part of it now, it
+    // fills those pixels while the rest is set up here.
+    _unflushedTriangles += merged.indexCount / 3;
+    if (_unflushedTriangles >= kFlushTriangles) {
+        glFlush();
+        _unflushedTriangles = 0;
     }
 }
 
@@ -604,6 +825,7 @@ void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const Q
 void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     ++_frame;
     _drawCalls = 0;
+    _unflushedTriangles = 0;
     _current = nullptr;
     _boundTexture = _boundSampler = 0;
     glActiveTexture(GL_TEXTURE0);
@@ -634,6 +856,7 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
     glCullFace(GL_BACK);
     glEnable(GL_SCISSOR_TEST);
+    Merge(list);
 
     // The masks first, so every camera tests the same mask whatever the queues.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -678,10 +901,16 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
             glDepthFunc(GL_LEQUAL);
         }
         for (int i = 0; i < pass.commandCount; ++i) {
-            const DrawCommand& c = list.commands[static_cast<std::size_t>(pass.firstCommand + i)];
+            const auto at = static_cast<std::size_t>(pass.firstCommand + i);
+            const DrawCommand& c = list.commands[at];
+            const int how = _commandDraws[at];
+            if (how == kInMerged) continue;
             if (c.kind == DrawCommand::Kind::Mesh) {
                 glEnable(GL_CULL_FACE);
-                DrawMesh(list, pass, list.meshes[c.index], c.firstInstance, c.instanceCount, false);
+                if (how >= 0)
+                    DrawMerged(list, pass, _merged[static_cast<std::size_t>(how)]);
+                else
+                    DrawMesh(list, pass, list.meshes[c.index], c.firstInstance, c.instanceCount, false);
             } else {
                 glDisable(GL_CULL_FACE);
                 SetScissor(pass.viewport);

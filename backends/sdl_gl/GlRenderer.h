@@ -3,8 +3,9 @@
 //
 // A frame: the stencil is cleared; every camera's mask materials write the mask; then each camera pass
 // clears what its flags say (never the stencil) and draws its commands in order; the overlay UI comes
-// last. GPU copies of meshes, skins and textures are made on first use and dropped once their source is
-// gone. Needs a current GL context for its whole life.
+// last. Opaque meshes that differ only in placement, bones and colour are drawn together (see Look). GPU
+// copies of meshes, skins and textures are made on first use and dropped once their source is gone. Needs a
+// current GL context for its whole life.
 #pragma once
 
 #include <array>
@@ -64,7 +65,7 @@ private:
     GpuMesh* MeshFor(const Mesh& mesh);
     unsigned SkinVao(const MeshDraw& draw, GpuMesh& mesh);
     // Mesh shader variants.
-    static constexpr unsigned kSkinned = 1, kTextured = 2, kLit = 4, kOutline = 8;
+    static constexpr unsigned kSkinned = 1, kTextured = 2, kLit = 4, kOutline = 8, kPlaced = 16;
     static constexpr unsigned kModelAttribute = 5;  // the instance matrix, a column per attribute
     Program& MeshProgram(unsigned variant);
     // A skinned draw, or `instances` rigid ones from DrawList::instances at `firstInstance`.
@@ -74,13 +75,57 @@ private:
     void SetScissor(const glm::ivec4& rect);
     void DrawQuads(const DrawList& list, const CameraPass& pass, const QuadBatch& batch);
     void ApplyStencil(const MaterialState& m);
+    // The stencil test, the scissor it allows, blending and depth writes of a camera pass's draw.
+    void ApplyTests(const MaterialState& m, const CameraPass& pass);
     void Use(Program& program, const CameraPass& pass);
     void BindTexture(int texture, unsigned sampler);
     void Sweep();
 
-    std::array<std::unique_ptr<Program>, 16> _meshPrograms;
+    // Software GL runs the vertex stage, and a set-up for each draw and each instance, on the calling
+    // thread: a frame of many small meshes costs it far more as many draws than as a few long ones. So the
+    // opaque draws of a run that share a look (shader variant, texture, stencil test) become one draw of
+    // their triangles placed (and skinned) in world space here, with the material's colour and uv offset on
+    // every vertex. Opaque draws are depth-tested and write no stencil, so their order within a run shows
+    // only where two lie at the very same depth.
+    struct Look {
+        unsigned variant = 0;
+        int texture = 0;
+        CompareFunction stencilCompare = CompareFunction::Disabled;
+        std::uint8_t stencilRef = 0;
+        bool operator==(const Look&) const = default;
+    };
+    struct Merged {
+        Look look;
+        int material = 0;  // for its stencil test
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+    struct PlacedVertex {
+        glm::vec3 position, normal;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    // Fills the frame's placed geometry and what each command does: kOwnDraw, kInMerged, or a Merged index.
+    void Merge(const DrawList& list);
+    static bool Opaque(const DrawList& list, const DrawCommand& c);
+    bool Mergeable(const DrawList& list, const DrawCommand& c);
+    static Look LookOf(const MaterialState& m);
+    // Writes a merged command's copies, and moves on past them.
+    void Place(const DrawList& list, const DrawCommand& c, PlacedVertex*& vertices, std::uint32_t*& indices,
+               std::uint32_t& base);
+    void DrawMerged(const DrawList& list, const CameraPass& pass, const Merged& merged);
+    static constexpr int kOwnDraw = -1, kInMerged = -2;
+
+    std::array<std::unique_ptr<Program>, 32> _meshPrograms;
     std::unique_ptr<Program> _quadProgram;
     unsigned _instanceVbo = 0;
+    unsigned _placedVao = 0, _placedVbo = 0, _placedIbo = 0;
+    std::size_t _placedVertexCapacity = 0, _placedIndexCapacity = 0;  // bytes
+    std::vector<int> _mergedCommands;  // in the order their copies are written
+    static constexpr std::uint32_t kFlushTriangles = 4000;  // back faces too
+    std::uint32_t _unflushedTriangles = 0;
+    std::vector<Merged> _merged;
+    std::vector<int> _commandDraws;  // per command of the list
+    std::vector<std::pair<Look, int>> _runLooks;  // a run's looks, each with the command it first came in
     glm::ivec4 _scissor{-1};
     unsigned _fbo = 0, _colorBuffer = 0, _depthStencilBuffer = 0;
     glm::ivec2 _size{0};

@@ -139,6 +139,29 @@ TEST_F(MaterialTest, ParticlesAreDrawnAroundTheirEmitterWhileAlive) {
     EXPECT_EQ(lit(), 0);
 }
 
+TEST_F(MaterialTest, ACrowdOfMeshesAndMaterialsKeepsEachColourAndPlace) {
+    // Opaque meshes of one look are drawn together: each must still show its own colour where it stands.
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    Material* looks[4];
+    for (int i = 0; i < 4; ++i) looks[i] = &NewMaterial(colours[i], "Unlit/Color");
+    struct Placed { glm::vec3 at; int look; };
+    std::vector<Placed> crowd;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -2; x <= 2; ++x) {
+            const int look = (x + 2 + (y + 1) * 5) % 4;
+            const bool cube = (x + y) % 2 == 0;
+            GameObject& o = Primitive(cube ? "Cube" : "Sphere", {x * 1.2f, y * 1.2f, 0}, glm::vec3(0.8f), {looks[look]});
+            if (x == 2) o.GetTransform().SetRotation(glm::angleAxis(0.6f, glm::normalize(glm::vec3(1, 1, 0))));
+            crowd.push_back({{x * 1.2f, y * 1.2f, -0.4f}, look});
+        }
+    Frame();
+    for (const Placed& p : crowd)
+        EXPECT_TRUE(Near(Pixel(*camera, p.at), glm::ivec3(glm::vec3(colours[p.look]) * 255.0f)))
+            << p.at.x << ", " << p.at.y;
+    EXPECT_TRUE(Near(Pixel(*camera, {0.6f, 0.6f, -0.4f}), {0, 0, 0})) << "nothing between them";
+    EXPECT_LT(window->Renderer().DrawCalls(), static_cast<int>(crowd.size()));
+}
+
 TEST_F(MaterialTest, ASkinnedMeshFollowsItsBones) {
     // A capsule standing on two bones: hips at the bottom, chest at the top.
     GameObject& root = h.Create("Body");
