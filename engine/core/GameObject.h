@@ -136,18 +136,19 @@ private:
         for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
     }
 
-    Runtime* _runtime;
-    Scene* _scene = nullptr;
+    // What walking the hierarchy reads each frame (world matrices, pose changes, dispatch), side by side.
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;  // always _components[0]
-    std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
-    std::string _tag = "Untagged";
-    int _layer = 0;
     int _poseListeners = 0;  // components listening for world pose changes
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _batchNoted = false;
+    Runtime* _runtime;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _tag = "Untagged";
+    int _layer = 0;
 };
 
 // Component templates that need the full GameObject.

@@ -1,7 +1,5 @@
 #include "engine/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -51,8 +49,12 @@ void Transform::SetLocalScale(glm::vec3 s) {
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (_worldDirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                          glm::scale(glm::mat4(1), _localScale);
+        // translate * rotate * scale, written out: the products with the identity's zeros and ones add nothing.
+        glm::mat4 local = glm::mat4_cast(_localRotation);
+        local[0] *= _localScale.x;
+        local[1] *= _localScale.y;
+        local[2] *= _localScale.z;
+        local[3] = glm::vec4(_localPosition, 1.0f);
         Transform* parent = Parent();
         _world = parent ? parent->LocalToWorldMatrix() * local : local;
         _worldDirty = false;

@@ -81,15 +81,16 @@ private:
     const glm::mat4& InverseWorld() const;
 
     friend class GameObject;
+    // What a pose change writes and checks, side by side: it touches as few cache lines as it can.
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
     std::uint32_t _localVersion = 0;
+    mutable bool _worldDirty = true;
+    mutable bool _inverseStale = true;
     mutable glm::mat4 _world{1};
     // Made the first time something asks (a child placed by world position, mostly): most transforms never do.
     mutable std::unique_ptr<glm::mat4> _inverseWorld;
-    mutable bool _worldDirty = true;
-    mutable bool _inverseStale = true;
 };
 
 }  // namespace engine
