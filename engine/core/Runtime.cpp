@@ -157,6 +157,13 @@ void Runtime::WakeDispatch(Component& c) {
     }
 }
 
+void Runtime::IdleUpdate(Component& c) {
+    const int slot = c._dispatchSlots[0];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < _updateList.entries.size() &&
+        _updateList.entries[static_cast<std::size_t>(slot)].component == &c)
+        _updateList.SetAwake(static_cast<std::size_t>(slot), false);
+}
+
 void Runtime::RebuildDispatch() {
     _dispatchDirty = false;
     _updateList.Clear();

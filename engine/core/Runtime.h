@@ -153,6 +153,8 @@ public:
     std::uint64_t StructureVersion() const { return _structureVersion; }
     // The component was enabled or its object activated: its dispatch entries are no longer idle.
     void WakeDispatch(Component& component);
+    // The component has nothing to do in Update until WakeDispatch: the pass steps over it meanwhile.
+    void IdleUpdate(Component& component);
     void ActivateTree(GameObject& root);
     void DeactivateTree(GameObject& root);
     void AwakeComponent(Component& component);

@@ -80,6 +80,7 @@ void ParticleSystem::Play(bool withChildren) {
         _emitCarry = 0.0f;
         if (_randomSeed != 0) _randomReady = false;  // the same particles on every play
     }
+    GetRuntime().WakeDispatch(*this);
     if (withChildren)
         for (ParticleSystem* c : Children()) c->Play(false);
 }
@@ -239,7 +240,10 @@ void ParticleSystem::FinishStop() {
 }
 
 void ParticleSystem::Update() {
-    if (_state != State::Playing) return;
+    if (_state != State::Playing) {
+        GetRuntime().IdleUpdate(*this);  // until Play
+        return;
+    }
     Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

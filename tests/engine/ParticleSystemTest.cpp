@@ -45,6 +45,18 @@ void ExpectNear(glm::vec4 a, glm::vec4 b, float tolerance = 1e-4f) {
     EXPECT_NEAR(a.w, b.w, tolerance);
 }
 
+// Plays a system from its own Update, on the frame it is told to.
+class PlayOnFrame : public Behaviour {
+public:
+    ParticleSystem* system = nullptr;
+    int frame = -1;
+
+protected:
+    void Update() override {
+        if (frame-- == 0) system->Play();
+    }
+};
+
 }  // namespace
 
 TEST_F(ParticleSystemTest, PlaysOnAwakeAndStopsWhenTheLastParticleDies) {
@@ -416,4 +428,28 @@ TEST_F(ParticleSystemTest, TheLookIsAuthoredInJsonAndLeftOutFieldsKeepTheirDefau
                  ContentError);
     EXPECT_THROW(engine::testing::SetFields(ps, nlohmann::json::parse(R"({"_shape": {"kind": "Torus"}})")),
                  ContentError);
+}
+
+TEST_F(ParticleSystemTest, AStoppedSystemPlayedMidFrameRunsThatFrameLikeOneThatNeverStopped) {
+    // A stopped system sits out the frame's Update pass; played by a component that updates before it, it
+    // still runs in the same pass.
+    auto& starter = h.Create("Starter").AddComponent<PlayOnFrame>();
+    ParticleSystem& ps = Make("Sparks");
+    ps.SetRateOverTime(60.0f);
+    h.Step(3);  // stopped all along
+    EXPECT_EQ(ps.ParticleCount(), 0);
+
+    starter.system = &ps;
+    starter.frame = 0;
+    h.Step();
+    EXPECT_EQ(ps.ParticleCount(), 1);  // one frame's worth at 60 a second
+    h.Step();
+    EXPECT_EQ(ps.ParticleCount(), 2);
+
+    ps.Pause();
+    h.Step(2);
+    EXPECT_EQ(ps.ParticleCount(), 2);
+    ps.Play();
+    h.Step();
+    EXPECT_EQ(ps.ParticleCount(), 3);
 }
