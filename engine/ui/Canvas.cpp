@@ -35,6 +35,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     if (auto* registry = GetRuntime().FindModule<UiRegistry>()) registry->Remove(*this);
+    // Moves go unheard from now on.
+    ListenForWorldPose(false);
+    _stamped = false;
 }
 
 void Canvas::OnDestroy() {
@@ -187,15 +190,47 @@ Canvas::LayoutInputs Canvas::CurrentLayoutInputs(RectTransform& rt, Camera* came
     return in;
 }
 
+bool Canvas::OverlayLayoutStillHolds(const RectTransform& rt, const CanvasScaler* scaler) const {
+    const LayoutInputs& in = _laidOutFrom;
+    if (!_stamped || _poseMoved || _renderMode != RenderMode::ScreenSpaceOverlay || in.mode != _renderMode) return false;
+    const ScreenState& screen = GetRuntime().GetScreen();
+    if (in.screenWidth != screen.width || in.screenHeight != screen.height) return false;
+    if (in.scaleFactor != _scaleFactor || in.planeDistance != _planeDistance) return false;
+    if (in.rect != &rt || _rectShapeStamp != rt.ShapeStamp()) return false;
+    if (in.scaler != scaler) return false;
+    return !scaler || (_scalerStamp == scaler->SettingsStamp() && in.scalerEnabled == scaler->IsEnabled());
+}
+
+void Canvas::NoteStamps(RectTransform& rt, const CanvasScaler* scaler) {
+    // An input that is not a number never compares equal, so the full comparison lays out every time:
+    // leave it to that.
+    _stamped = _laidOutFrom.mode == RenderMode::ScreenSpaceOverlay && _laidOutFrom == _laidOutFrom;
+    ListenForWorldPose(_stamped);
+    if (!_stamped) return;
+    _rectShapeStamp = rt.ShapeStamp();
+    _scalerStamp = scaler ? scaler->SettingsStamp() : 0;
+    // Moves are heard of from the first one after the world matrix was last read.
+    _poseMoved = false;
+    rt.LocalToWorldMatrix();
+}
+
 void Canvas::UpdateLayout() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     RectTransform* rt = Rect();
     if (!rt) return;
-    Camera* camera = EventCamera();
     CanvasScaler* scaler = Scaler();
     // Laid out several times a frame (and before raycasts): only redone when something it reads changed.
-    if (_laidOut && CurrentLayoutInputs(*rt, camera, scaler) == _laidOutFrom) return;
+    if (OverlayLayoutStillHolds(*rt, scaler)) return;
+    Camera* camera = EventCamera();
+    if (!_laidOut || !(CurrentLayoutInputs(*rt, camera, scaler) == _laidOutFrom)) {
+        LayOut(*rt, camera, scaler);
+        _laidOutFrom = CurrentLayoutInputs(*rt, camera, scaler);
+        _laidOut = true;
+    }
+    NoteStamps(*rt, scaler);
+}
 
+void Canvas::LayOut(RectTransform& rt, Camera* camera, CanvasScaler* scaler) {
     const ScreenState& screen = GetRuntime().GetScreen();
     glm::vec2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
     std::optional<CameraView> view;
@@ -207,11 +242,11 @@ void Canvas::UpdateLayout() {
 
     _appliedScale = scaler && scaler->IsEnabled() ? scaler->ComputeScaleFactor(pixels) : _scaleFactor;
 
-    if (rt->AnchorMin() != glm::vec2(0.0f) || rt->AnchorMax() != glm::vec2(0.0f))
-        rt->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-    if (rt->Pivot() != glm::vec2(0.5f)) rt->SetPivot(glm::vec2(0.5f));
+    if (rt.AnchorMin() != glm::vec2(0.0f) || rt.AnchorMax() != glm::vec2(0.0f))
+        rt.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    if (rt.Pivot() != glm::vec2(0.5f)) rt.SetPivot(glm::vec2(0.5f));
     const glm::vec2 size = pixels / _appliedScale;
-    if (rt->SizeDelta() != size) rt->SetSizeDelta(size);
+    if (rt.SizeDelta() != size) rt.SetSizeDelta(size);
 
     glm::vec3 position;
     glm::quat rotation(1, 0, 0, 0);
@@ -227,11 +262,9 @@ void Canvas::UpdateLayout() {
     } else {
         position = {pixels.x * 0.5f, pixels.y * 0.5f, 0.0f};
     }
-    if (rt->LocalScale() != glm::vec3(unit)) rt->SetLocalScale(glm::vec3(unit));
-    if (std::abs(glm::dot(rt->Rotation(), rotation)) < 1.0f - 1e-7f) rt->SetRotation(rotation);
-    if (rt->Position() != position) rt->SetPosition(position);
-    _laidOutFrom = CurrentLayoutInputs(*rt, camera, scaler);
-    _laidOut = true;
+    if (rt.LocalScale() != glm::vec3(unit)) rt.SetLocalScale(glm::vec3(unit));
+    if (std::abs(glm::dot(rt.Rotation(), rotation)) < 1.0f - 1e-7f) rt.SetRotation(rotation);
+    if (rt.Position() != position) rt.SetPosition(position);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -69,6 +69,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnWorldPoseChanged() override { _poseMoved = true; }
 
 private:
     // Everything a root canvas's layout is made from; when none of it changed, the layout still holds.
@@ -93,6 +94,11 @@ private:
         bool operator==(const LayoutInputs&) const = default;
     };
     LayoutInputs CurrentLayoutInputs(RectTransform& rt, Camera* camera, CanvasScaler* scaler) const;
+    // A cheap stand-in for comparing the inputs, for an overlay: true only when none of them can have changed.
+    bool OverlayLayoutStillHolds(const RectTransform& rt, const CanvasScaler* scaler) const;
+    void LayOut(RectTransform& rt, Camera* camera, CanvasScaler* scaler);
+    // Notes the stamps of what the inputs were taken from; the rectangle's world pose is heard of.
+    void NoteStamps(RectTransform& rt, const CanvasScaler* scaler);
 
     Canvas* ParentCanvas() const;
     RectTransform* Rect() const;
@@ -114,6 +120,13 @@ private:
     mutable Canvas* _parentCanvas = nullptr;
     LayoutInputs _laidOutFrom;
     bool _laidOut = false;
+    // Stand in for _laidOutFrom while an overlay's inputs are untouched: the rectangle's world pose (its own
+    // local pose and everything above it) is heard of, its anchors, pivot and size and the scaler's
+    // settings are stamped.
+    bool _stamped = false;
+    bool _poseMoved = false;
+    std::uint64_t _rectShapeStamp = 0;
+    std::uint64_t _scalerStamp = 0;
     mutable std::uint64_t _parentCanvasAt = 0;  // the runtime's structure version it was found at
 };
 

@@ -111,6 +111,7 @@ void RectTransform::ChangeKeepingAnchoredPosition(F&& change) {
     Resolve();
     const glm::vec2 anchored = glm::vec2(LocalPosition()) - AnchorReference(_placedIn);
     change();
+    _shapeStamp = NewChangeStamp();
     SetLocalXY(AnchorReference(_placedIn) + anchored);
     UpdateChildren();
 }
@@ -151,6 +152,7 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
     const glm::vec2 d = offset - OffsetMin();
     const glm::vec2 anchored = AnchoredPosition() + d * (glm::vec2(1.0f) - _pivot);
     _sizeDelta -= d;
+    _shapeStamp = NewChangeStamp();
     SetLocalXY(AnchorReference(_placedIn) + anchored);
     UpdateChildren();
 }
@@ -159,6 +161,7 @@ void RectTransform::SetOffsetMax(glm::vec2 offset) {
     const glm::vec2 d = offset - OffsetMax();
     const glm::vec2 anchored = AnchoredPosition() + d * _pivot;
     _sizeDelta += d;
+    _shapeStamp = NewChangeStamp();
     SetLocalXY(AnchorReference(_placedIn) + anchored);
     UpdateChildren();
 }

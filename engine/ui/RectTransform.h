@@ -19,6 +19,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/ChangeStamp.h"
 
 namespace engine {
 
@@ -50,6 +51,9 @@ public:
     void SetPivot(glm::vec2 pivot);
     glm::vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(glm::vec2 size);
+
+    // Changes whenever the anchors, pivot or size delta are set (to any value).
+    std::uint64_t ShapeStamp() const { return _shapeStamp; }
 
     glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);
@@ -105,6 +109,7 @@ private:
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _pivot{0.5f};
     glm::vec2 _sizeDelta{100.0f};
+    std::uint64_t _shapeStamp = NewChangeStamp();
 
     // What the local position was last placed against.
     mutable std::shared_ptr<detail::LifeToken> _parentLife;  // identity of the parent transform

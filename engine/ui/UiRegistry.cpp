@@ -62,8 +62,11 @@ void UiRegistry::UpdateCanvases() {
     // kept (a nested refresh takes its own).
     std::vector<Canvas*> canvases = std::move(_scratch);
     canvases.assign(_canvases.begin(), _canvases.end());
+    // Only a canvas coming or going moves the generation on: until then every one in the copy is still here.
+    const std::uint64_t generation = _generation;
     for (Canvas* c : canvases)
-        if (std::find(_canvases.begin(), _canvases.end(), c) != _canvases.end() && c->IsRootCanvas()) c->UpdateLayout();
+        if (_generation == generation || std::find(_canvases.begin(), _canvases.end(), c) != _canvases.end())
+            c->UpdateLayout();  // a no-op for a nested canvas
     _scratch = std::move(canvases);
 }
 

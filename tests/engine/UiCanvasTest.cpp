@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -198,4 +201,102 @@ TEST_F(UiCanvasTest, ARootCanvasIsLaidOutAgainWhenAnythingItIsMadeFromChanges) {
     h.Step();
     EXPECT_TRUE(canvas.IsRootCanvas());
     EXPECT_EQ(rt.Rect().Size(), glm::vec2(1080, 1920));
+}
+
+// An overlay that was laid out checks cheaply whether anything it is made from changed; every kind of change
+// must still be seen by the next frame, however it was made.
+TEST(UiCanvasLayout, AnOverlaySeesEveryChangeToWhatItIsMadeFromByTheNextFrame) {
+    struct Scene {
+        engine::testing::Harness& h;
+        GameObject& outer;   // holds the holder
+        GameObject& holder;  // the canvas's parent
+        Canvas& canvas;
+        CanvasScaler& scaler;
+        RectTransform& rt() const { return canvas.GetRectTransform(); }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool seenAtOnce = false;  // the change lays the canvas out itself
+    };
+    const Case cases[] = {
+        {"parent moved", [](Scene& s) { s.holder.GetTransform().SetPosition({10, 20, 30}); }},
+        {"parent's parent turned", [](Scene& s) { s.outer.GetTransform().SetEulerAngles({0, 0, 30}); }},
+        {"parent turned after the canvas's matrix was read",
+         [](Scene& s) {
+             s.rt().LocalToWorldMatrix();
+             s.holder.GetTransform().SetLocalEulerAngles({10, 0, 0});
+         }},
+        // A set to the same place dirties the matrix without changing it: the move after must still count.
+        {"parent put where it was, then moved a frame later",
+         [](Scene& s) {
+             s.holder.GetTransform().SetPosition(s.holder.GetTransform().Position());
+             s.h.Step();
+             s.holder.GetTransform().SetPosition({-5, 0, 0});
+         }},
+        {"parent replaced", [](Scene& s) {
+             auto& other = s.h.Create("Other");
+             other.GetTransform().SetPosition({7, 7, 7});
+             s.canvas.GetTransform().SetParent(&other.GetTransform(), false);
+         }},
+        {"rectangle moved by its world position", [](Scene& s) { s.rt().SetPosition({1, 2, 3}); }},
+        {"rectangle turned", [](Scene& s) { s.rt().SetLocalEulerAngles({0, 45, 0}); }},
+        {"anchor max", [](Scene& s) { s.rt().SetAnchorMax({1, 1}); }},
+        {"pivot", [](Scene& s) { s.rt().SetPivot({0, 0}); }},
+        {"size through the upper offset", [](Scene& s) { s.rt().SetOffsetMax({5, 5}); }},
+        {"scaler reference resolution", [](Scene& s) { s.scaler.SetReferenceResolution({1080, 1920}); }},
+        {"scaler matches height", [](Scene& s) { s.scaler.SetMatchWidthOrHeight(1.0f); }},
+        {"scaler expands", [](Scene& s) { s.scaler.SetMatchMode(ScreenMatchMode::Expand); }},
+        {"scaler at a constant size",
+         [](Scene& s) {
+             s.scaler.SetScaleMode(CanvasScaleMode::ConstantPixelSize);
+             s.scaler.SetScaleFactor(3.0f);
+         }},
+        {"scaler switched off", [](Scene& s) { s.scaler.SetEnabled(false); }},
+        {"scaler destroyed", [](Scene& s) { Destroy(s.scaler); }},
+        {"screen resized", [](Scene&) { Screen::Set(720, 1280); }},
+        {"parent moved while the canvas was off",
+         [](Scene& s) {
+             s.canvas.SetEnabled(false);
+             s.holder.GetTransform().SetPosition({4, 4, 4});
+             s.canvas.SetEnabled(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        engine::testing::Harness h;
+        auto& outer = h.Create("Outer");
+        auto& holder = h.Create("Holder", &outer.GetTransform());
+        auto& go = h.Create("Canvas", &holder.GetTransform());
+        go.AddComponent<RectTransform>();
+        auto& scaler = go.AddComponent<CanvasScaler>();
+        scaler.SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({540, 1280});  // width ratio 2, height ratio 1.5 on 1080 x 1920
+        Scene s{h, outer, holder, go.AddComponent<Canvas>(), scaler};
+        h.Step(2);
+
+        // Laid out for the screen: its corners on the screen's, its units the scaler's (or its own factor).
+        auto laidOut = [&] {
+            const glm::vec2 screen(Screen::Width(), Screen::Height());
+            CanvasScaler* live = go.GetComponent<CanvasScaler>();
+            const bool scaled = live && live->IsEnabled() && !live->IsDestroyPending();
+            const float factor = scaled ? live->ComputeScaleFactor(screen) : 1.0f;
+            std::array<glm::vec3, 4> corners;
+            s.rt().GetWorldCorners(corners);
+            return std::abs(s.canvas.ScaleFactor() - factor) < 1e-5f &&
+                   glm::all(glm::lessThan(glm::abs(s.rt().Rect().Size() * factor - screen), glm::vec2(1e-2f))) &&
+                   glm::length(corners[0]) < 1e-2f &&
+                   glm::length(corners[2] - glm::vec3(screen, 0.0f)) < 1e-2f && s.rt().Pivot() == glm::vec2(0.5f) &&
+                   s.rt().AnchorMin() == glm::vec2(0.0f) && s.rt().AnchorMax() == glm::vec2(0.0f);
+        };
+        ASSERT_TRUE(laidOut()) << c.name;
+        c.change(s);
+        if (!c.seenAtOnce) {
+            ASSERT_FALSE(laidOut()) << c.name << ": the change must put the canvas out of place";
+        }
+        h.Step();
+        EXPECT_TRUE(laidOut()) << c.name;
+        h.Step();
+        EXPECT_TRUE(laidOut()) << c.name << ", a frame later";
+    }
 }
