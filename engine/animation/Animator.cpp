@@ -325,7 +325,7 @@ void Animator::SampleState(const AnimatorController& c, int layer, const Playhea
     }
 }
 
-void Animator::Rest(Channel& channel, Transform& target) {
+inline void Animator::Rest(Channel& channel, Transform& target) {
     if (channel.atRest && target.LocalVersion() == channel.restVersion) return;
     channel.rest.Write(target, channel.property);
     // Skipped from now on only while writing it again would change nothing.
@@ -345,20 +345,26 @@ void Animator::PoseOneState(const AnimatorController& c, const Playhead& p) {
         end = bound + run.count;
         seconds = ClipSeconds(states[static_cast<std::size_t>(p.state)], p.time);
     }
-    const int channels = static_cast<int>(_channels.size());
-    for (int i = 0; i < channels; ++i) {
-        Transform* target = _targets[static_cast<std::size_t>(i)];
-        Channel& channel = _channels[static_cast<std::size_t>(i)];
-        if (bound != end && bound->channel == i) {
+    // Writing a pose only marks transforms moved, so the channel lists stand still meanwhile.
+    Channel* const channels = _channels.data();
+    Transform* const* const targets = _targets.data();
+    const std::size_t count = _channels.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Channel& channel = channels[i];
+        Transform* target = targets[i];
+        if (bound != end && static_cast<std::size_t>(bound->channel) == i) {
             const AnimationTrack& track = *bound++->track;
             if (!target) continue;
-            TrackPose pose;
-            if (channel.property == AnimatedProperty::Rotation)
-                track.SampleRotation(seconds, pose.rotation);
-            else
-                pose.vector = track.SampleVector(seconds);
-            pose.Write(*target, channel.property);
             channel.atRest = false;
+            if (channel.property == AnimatedProperty::Rotation) {
+                TrackPose pose;
+                track.SampleRotation(seconds, pose.rotation);
+                pose.Write(*target, AnimatedProperty::Rotation);
+            } else {
+                TrackPose pose;
+                pose.vector = track.SampleVector(seconds);
+                pose.Write(*target, channel.property);
+            }
         } else if (target) {
             Rest(channel, *target);
         }
@@ -447,6 +453,15 @@ bool Animator::AdvanceLayers(float deltaTime) {
         }
         const float previous = run.current.time;
         const bool entered = run.current.entered;
+        const AnimatorState* state = StateDef(layer, run.current.state);
+        if (state && state->events.empty()) {
+            // Nothing can fire on the way, so the layer and state in hand stay good for the transitions.
+            run.current.time = previous + dt * StateRate(*state);
+            const AnimatorControllerLayer& def = *LayerDef(layer);  // there, as the state is
+            if (TransitionsMayFire(run, def)) TryTransitions(layer, def, *state, previous);
+            if (run.generation == generation) run.current.entered = false;
+            continue;
+        }
         if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
             if (stop(p)) return p != Played::AnimatorGone;  // an event replaced the controller, or took the animator away
             continue;
@@ -454,10 +469,18 @@ bool Animator::AdvanceLayers(float deltaTime) {
         if (run.generation != generation) continue;
         // Transitions see the interval just played; a state just entered includes its start.
         run.current.entered = entered;
-        TryTransitions(layer, previous);
+        const AnimatorControllerLayer* def = LayerDef(layer);
+        state = StateDef(layer, run.current.state);
+        if (def && state && TransitionsMayFire(run, *def)) TryTransitions(layer, *def, *state, previous);
         if (run.generation == generation) run.current.entered = false;
     }
     return true;
+}
+
+bool Animator::TransitionsMayFire(const LayerRun& run, const AnimatorControllerLayer& def) const {
+    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
+                           run.triedTransitions == def.transitions.size();
+    return !untouched || run.triedExitTimes;  // else only conditions could fire one, and they read as before
 }
 
 Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
@@ -495,18 +518,14 @@ Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTi
     return Played::Through;
 }
 
-void Animator::TryTransitions(int layer, float previous) {
-    const AnimatorControllerLayer* def = LayerDef(layer);
+void Animator::TryTransitions(int layer, const AnimatorControllerLayer& def, const AnimatorState& current,
+                              float previous) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    if (!def) return;
     const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
-                           run.triedTransitions == def->transitions.size();
-    if (untouched && !run.triedExitTimes) return;  // only conditions could fire one, and they read as before
-    const AnimatorState* current = StateDef(layer, run.current.state);
-    if (!current) return;
+                           run.triedTransitions == def.transitions.size();
     const float now = run.current.time;
     auto exitReached = [&](float exitTime) {
-        if (!current->loop) return now >= exitTime;
+        if (!current.loop) return now >= exitTime;
         // A looping state reaches its exit time once per loop: at exitTime, exitTime + 1, ...
         const float k = std::max(0.0f, std::ceil(previous - exitTime));
         const float at = exitTime + k;
@@ -515,13 +534,13 @@ void Animator::TryTransitions(int layer, float previous) {
     };
     bool exitTimes = false;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : def->transitions) {
+        for (const AnimatorTransition& t : def.transitions) {
             if (untouched && !t.hasExitTime) continue;
-            const int from = t.fromState != kUnresolvedId ? t.fromState : def->TransitionStateIndex(t.from, true);
+            const int from = t.fromState != kUnresolvedId ? t.fromState : def.TransitionStateIndex(t.from, true);
             const bool any = from == AnimatorTransition::kAnyStateIndex;
             if (pass == 0 ? !any : (any || from != run.current.state)) continue;
             exitTimes = exitTimes || t.hasExitTime;
-            const int to = t.toState != kUnresolvedId ? t.toState : def->TransitionStateIndex(t.to, false);
+            const int to = t.toState != kUnresolvedId ? t.toState : def.TransitionStateIndex(t.to, false);
             if (to < 0) continue;
             if (any && to == run.current.state && !t.canTransitionToSelf) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
@@ -534,7 +553,7 @@ void Animator::TryTransitions(int layer, float previous) {
     }
     run.triedParameters = _parametersVersion;
     run.triedGeneration = run.generation;
-    run.triedTransitions = def->transitions.size();
+    run.triedTransitions = def.transitions.size();
     run.triedExitTimes = exitTimes;
 }
 

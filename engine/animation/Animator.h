@@ -148,7 +148,9 @@ private:
     // the controller), or destroy the animator.
     enum class Played { Through, Interrupted, AnimatorGone };
     Played AdvancePlayhead(int layer, Playhead& p, float deltaTime);
-    void TryTransitions(int layer, float previous);
+    // Whether a transition could fire now that did not when they were last all tried.
+    bool TransitionsMayFire(const LayerRun& run, const AnimatorControllerLayer& def) const;
+    void TryTransitions(int layer, const AnimatorControllerLayer& def, const AnimatorState& current, float previous);
     int ConditionParameterIndex(const AnimatorCondition& c) const;  // -1: no such parameter
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
