@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
 
 namespace engine {
@@ -42,7 +41,8 @@ void AnimationTrack::Prepare() {
     }
 }
 
-void AnimationTrack::Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const {
+// Inlined into both samplers: finding the keys is much of a sample's work.
+[[gnu::always_inline]] inline void AnimationTrack::Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const {
     a = b = 0;
     t = 0.0f;
     if (keys.size() < 2 || seconds <= keys.front().time) return;
@@ -109,20 +109,6 @@ TrackPose TrackPose::Read(const Transform& t, AnimatedProperty property) {
         case AnimatedProperty::Rotation: p.rotation = t.LocalRotation(); break;
     }
     return p;
-}
-
-void TrackPose::Write(Transform& t, AnimatedProperty property) const {
-    switch (property) {
-        case AnimatedProperty::Position:
-            if (t.LocalPosition() != vector) t.SetLocalPosition(vector);
-            break;
-        case AnimatedProperty::Scale:
-            if (t.LocalScale() != vector) t.SetLocalScale(vector);
-            break;
-        case AnimatedProperty::Rotation:
-            if (t.LocalRotation() != rotation) t.SetLocalRotation(rotation);
-            break;
-    }
 }
 
 TrackPose TrackPose::Blend(const TrackPose& a, const TrackPose& b, float weight, AnimatedProperty property) {

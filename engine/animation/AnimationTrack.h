@@ -15,11 +15,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-class Transform;
 
 enum class AnimatedProperty { Position, Rotation, Scale };
 
@@ -68,7 +67,24 @@ struct TrackPose {
     glm::vec3 vector{0.0f};
     glm::quat rotation{1, 0, 0, 0};
     static TrackPose Read(const Transform& t, AnimatedProperty property);
-    void Write(Transform& t, AnimatedProperty property) const;
+    // Sets the transform's property to this pose unless it already holds it.
+    void Write(Transform& t, AnimatedProperty property) const {
+        switch (property) {
+            case AnimatedProperty::Position:
+                if (t.LocalPosition() != vector) t.SetLocalPosition(vector);
+                break;
+            case AnimatedProperty::Scale:
+                if (t.LocalScale() != vector) t.SetLocalScale(vector);
+                break;
+            case AnimatedProperty::Rotation:
+                if (t.LocalRotation() != rotation) t.SetLocalRotation(rotation);
+                break;
+        }
+    }
+    // Whether Write would leave a transform holding `other` as it is.
+    bool Equals(const TrackPose& other, AnimatedProperty property) const {
+        return property == AnimatedProperty::Rotation ? rotation == other.rotation : vector == other.vector;
+    }
     static TrackPose Blend(const TrackPose& a, const TrackPose& b, float weight, AnimatedProperty property);
 };
 

@@ -15,6 +15,11 @@ namespace {
 constexpr int kMaxLoopsPerFrame = 64;
 
 float StateRate(const AnimatorState& s) { return s.length > 0.0f ? s.speed / s.length : 0.0f; }
+// The clip time a playhead stands at, in seconds.
+float ClipSeconds(const AnimatorState& s, float normalizedTime) {
+    const float clip = s.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+    return clip * s.length;
+}
 }  // namespace
 
 void Animator::Describe(TypeBuilder<Animator>& b) {
@@ -86,6 +91,8 @@ void Animator::BindTracks() const {
                     _stateTracks.push_back({channel, &track});
             }
             run.count = static_cast<std::uint32_t>(_stateTracks.size()) - run.first;
+            std::sort(_stateTracks.begin() + run.first, _stateTracks.end(),
+                      [](const BoundTrack& a, const BoundTrack& b) { return a.channel < b.channel; });
         }
     }
 }
@@ -298,52 +305,122 @@ void Animator::Advance(float deltaTime) {
     if (AdvanceLayers(deltaTime)) ApplyTracks();
 }
 
-void Animator::SampleState(int layer, const Playhead& p, std::vector<TrackPose>& poses, std::vector<char>* animated) const {
-    const AnimatorState* s = StateDef(layer, p.state);
-    if (!s) return;
-    const TrackRun run = _stateRuns[static_cast<std::size_t>(layer)][static_cast<std::size_t>(p.state)];
-    const float clip = s->loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.0f, 1.0f);
-    const float seconds = clip * s->length;
-    for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
-        const BoundTrack& bound = _stateTracks[i];
-        TrackPose& pose = poses[static_cast<std::size_t>(bound.channel)];
-        if (bound.track->property == AnimatedProperty::Rotation)
-            bound.track->SampleRotation(seconds, pose.rotation);
+void Animator::SampleState(const AnimatorController& c, int layer, const Playhead& p, std::vector<TrackPose>& poses,
+                           std::vector<std::uint64_t>& posed, std::uint64_t stamp) const {
+    const auto& layers = c.Layers();
+    if (p.state < 0 || static_cast<std::size_t>(layer) >= layers.size()) return;
+    const auto& states = layers[static_cast<std::size_t>(layer)].states;
+    const auto& runs = _stateRuns[static_cast<std::size_t>(layer)];
+    // A state added to the controller after binding plays no tracks.
+    if (static_cast<std::size_t>(p.state) >= states.size() || static_cast<std::size_t>(p.state) >= runs.size()) return;
+    const TrackRun run = runs[static_cast<std::size_t>(p.state)];
+    const float seconds = ClipSeconds(states[static_cast<std::size_t>(p.state)], p.time);
+    for (const BoundTrack *bound = _stateTracks.data() + run.first, *end = bound + run.count; bound != end; ++bound) {
+        const auto channel = static_cast<std::size_t>(bound->channel);
+        if (bound->track->property == AnimatedProperty::Rotation)
+            bound->track->SampleRotation(seconds, poses[channel].rotation);
         else
-            pose.vector = bound.track->SampleVector(seconds);
-        if (animated) (*animated)[static_cast<std::size_t>(bound.channel)] = 1;
+            poses[channel].vector = bound->track->SampleVector(seconds);
+        posed[channel] = stamp;
+    }
+}
+
+inline void Animator::Rest(Channel& channel, Transform& target) {
+    if (channel.atRest && target.LocalVersion() == channel.restVersion) return;
+    channel.rest.Write(target, channel.property);
+    // Skipped from now on only while writing it again would change nothing.
+    channel.atRest = TrackPose::Read(target, channel.property).Equals(channel.rest, channel.property);
+    channel.restVersion = target.LocalVersion();
+}
+
+void Animator::PoseOneState(const AnimatorController& c, const Playhead& p) {
+    const BoundTrack *bound = nullptr, *end = nullptr;
+    float seconds = 0.0f;
+    const auto& states = c.Layers().front().states;
+    const auto& runs = _stateRuns.front();
+    if (p.state >= 0 && static_cast<std::size_t>(p.state) < states.size() &&
+        static_cast<std::size_t>(p.state) < runs.size()) {
+        const TrackRun run = runs[static_cast<std::size_t>(p.state)];
+        bound = _stateTracks.data() + run.first;
+        end = bound + run.count;
+        seconds = ClipSeconds(states[static_cast<std::size_t>(p.state)], p.time);
+    }
+    // Writing a pose only marks transforms moved, so the channel lists stand still meanwhile.
+    Channel* const channels = _channels.data();
+    Transform* const* const targets = _targets.data();
+    const std::size_t count = _channels.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Channel& channel = channels[i];
+        Transform* target = targets[i];
+        if (bound != end && static_cast<std::size_t>(bound->channel) == i) {
+            const AnimationTrack& track = *bound++->track;
+            if (!target) continue;
+            channel.atRest = false;
+            if (channel.property == AnimatedProperty::Rotation) {
+                TrackPose pose;
+                track.SampleRotation(seconds, pose.rotation);
+                pose.Write(*target, AnimatedProperty::Rotation);
+            } else {
+                TrackPose pose;
+                pose.vector = track.SampleVector(seconds);
+                pose.Write(*target, channel.property);
+            }
+        } else if (target) {
+            Rest(channel, *target);
+        }
     }
 }
 
 void Animator::ApplyTracks() {
-    if (_channels.empty() || _bound.Get() != _controller.Get()) return;
+    const AnimatorController* c = _bound.Get();
+    if (_channels.empty() || c != _controller.Get()) return;
     if (_targetsCheckedAt != Object::Deaths()) RefreshTargets();
+    if (c && _layers.size() == 1 && _layers.front().next.state < 0 && !_stateRuns.empty() && !c->Layers().empty())
+        return PoseOneState(*c, _layers.front().current);
     const std::size_t channels = _channels.size();
-    _pose.resize(channels);
-    for (std::size_t i = 0; i < channels; ++i) _pose[i] = _channels[i].rest;
-    for (std::size_t l = 0; l < _layers.size() && l < _stateRuns.size(); ++l) {
+    if (_posed.size() != channels) {
+        _pose.resize(channels);
+        _posed.assign(channels, 0);
+    }
+    // Each layer samples over what the layers before it posed; a channel no layer posed this frame rests.
+    const std::uint64_t frame = _stamp + 1;
+    for (std::size_t l = 0; c && l < _layers.size() && l < _stateRuns.size(); ++l) {
         const LayerRun& run = _layers[l];
         const int layer = static_cast<int>(l);
+        const std::uint64_t stamp = ++_stamp;
         if (run.next.state < 0) {
-            SampleState(layer, run.current, _pose, nullptr);  // writes only what the state animates
+            SampleState(*c, layer, run.current, _pose, _posed, stamp);
             continue;
         }
-        _fromPose = _pose;
-        _toPose = _pose;
-        _fromAnimated.assign(channels, 0);
-        _toAnimated.assign(channels, 0);
-        SampleState(layer, run.current, _fromPose, &_fromAnimated);
-        SampleState(layer, run.next, _toPose, &_toAnimated);
+        if (_fromPosed.size() != channels) {
+            _fromPose.resize(channels);
+            _toPose.resize(channels);
+            _fromPosed.assign(channels, 0);
+            _toPosed.assign(channels, 0);
+        }
+        SampleState(*c, layer, run.current, _fromPose, _fromPosed, stamp);
+        SampleState(*c, layer, run.next, _toPose, _toPosed, stamp);
         const float w = run.fadeDuration > 0.0f ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 1.0f;
         for (std::size_t i = 0; i < channels; ++i) {
-            if (!_fromAnimated[i] && !_toAnimated[i]) continue;
-            const TrackPose& from = _fromAnimated[i] ? _fromPose[i] : _channels[i].rest;
-            const TrackPose& to = _toAnimated[i] ? _toPose[i] : _channels[i].rest;
-            _pose[i] = TrackPose::Blend(from, to, w, _channels[i].property);
+            const bool from = _fromPosed[i] == stamp, to = _toPosed[i] == stamp;
+            if (!from && !to) continue;  // as the layers before left it
+            const Channel& channel = _channels[i];
+            _pose[i] = TrackPose::Blend(from ? _fromPose[i] : channel.rest, to ? _toPose[i] : channel.rest, w,
+                                        channel.property);
+            _posed[i] = stamp;
         }
     }
-    for (std::size_t i = 0; i < channels; ++i)
-        if (Transform* target = _targets[i]) _pose[i].Write(*target, _channels[i].property);
+    for (std::size_t i = 0; i < channels; ++i) {
+        Transform* target = _targets[i];
+        if (!target) continue;
+        Channel& channel = _channels[i];
+        if (_posed[i] >= frame) {
+            _pose[i].Write(*target, channel.property);
+            channel.atRest = false;
+        } else {
+            Rest(channel, *target);
+        }
+    }
 }
 
 bool Animator::AdvanceLayers(float deltaTime) {
@@ -376,6 +453,15 @@ bool Animator::AdvanceLayers(float deltaTime) {
         }
         const float previous = run.current.time;
         const bool entered = run.current.entered;
+        const AnimatorState* state = StateDef(layer, run.current.state);
+        if (state && state->events.empty()) {
+            // Nothing can fire on the way, so the layer and state in hand stay good for the transitions.
+            run.current.time = previous + dt * StateRate(*state);
+            const AnimatorControllerLayer& def = *LayerDef(layer);  // there, as the state is
+            if (TransitionsMayFire(run, def)) TryTransitions(layer, def, *state, previous);
+            if (run.generation == generation) run.current.entered = false;
+            continue;
+        }
         if (const Played p = AdvancePlayhead(layer, run.current, dt); p != Played::Through) {
             if (stop(p)) return p != Played::AnimatorGone;  // an event replaced the controller, or took the animator away
             continue;
@@ -383,10 +469,18 @@ bool Animator::AdvanceLayers(float deltaTime) {
         if (run.generation != generation) continue;
         // Transitions see the interval just played; a state just entered includes its start.
         run.current.entered = entered;
-        TryTransitions(layer, previous);
+        const AnimatorControllerLayer* def = LayerDef(layer);
+        state = StateDef(layer, run.current.state);
+        if (def && state && TransitionsMayFire(run, *def)) TryTransitions(layer, *def, *state, previous);
         if (run.generation == generation) run.current.entered = false;
     }
     return true;
+}
+
+bool Animator::TransitionsMayFire(const LayerRun& run, const AnimatorControllerLayer& def) const {
+    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
+                           run.triedTransitions == def.transitions.size();
+    return !untouched || run.triedExitTimes;  // else only conditions could fire one, and they read as before
 }
 
 Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
@@ -424,29 +518,29 @@ Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTi
     return Played::Through;
 }
 
-void Animator::TryTransitions(int layer, float previous) {
-    const AnimatorControllerLayer* def = LayerDef(layer);
+void Animator::TryTransitions(int layer, const AnimatorControllerLayer& def, const AnimatorState& current,
+                              float previous) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    const AnimatorState* current = StateDef(layer, run.current.state);
-    if (!def || !current) return;
+    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
+                           run.triedTransitions == def.transitions.size();
     const float now = run.current.time;
     auto exitReached = [&](float exitTime) {
-        if (!current->loop) return now >= exitTime;
+        if (!current.loop) return now >= exitTime;
         // A looping state reaches its exit time once per loop: at exitTime, exitTime + 1, ...
         const float k = std::max(0.0f, std::ceil(previous - exitTime));
         const float at = exitTime + k;
         const bool passed = at > previous || (run.current.entered && at == previous);
         return passed && at <= now;
     };
-    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
-                           run.triedTransitions == def->transitions.size();
+    bool exitTimes = false;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : def->transitions) {
+        for (const AnimatorTransition& t : def.transitions) {
             if (untouched && !t.hasExitTime) continue;
-            const int from = t.fromState != kUnresolvedId ? t.fromState : def->TransitionStateIndex(t.from, true);
+            const int from = t.fromState != kUnresolvedId ? t.fromState : def.TransitionStateIndex(t.from, true);
             const bool any = from == AnimatorTransition::kAnyStateIndex;
             if (pass == 0 ? !any : (any || from != run.current.state)) continue;
-            const int to = t.toState != kUnresolvedId ? t.toState : def->TransitionStateIndex(t.to, false);
+            exitTimes = exitTimes || t.hasExitTime;
+            const int to = t.toState != kUnresolvedId ? t.toState : def.TransitionStateIndex(t.to, false);
             if (to < 0) continue;
             if (any && to == run.current.state && !t.canTransitionToSelf) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;  // would fire every frame
@@ -459,7 +553,8 @@ void Animator::TryTransitions(int layer, float previous) {
     }
     run.triedParameters = _parametersVersion;
     run.triedGeneration = run.generation;
-    run.triedTransitions = def->transitions.size();
+    run.triedTransitions = def.transitions.size();
+    run.triedExitTimes = exitTimes;
 }
 
 int Animator::ConditionParameterIndex(const AnimatorCondition& c) const {

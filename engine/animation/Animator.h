@@ -108,6 +108,7 @@ private:
         unsigned triedParameters = 0;
         unsigned triedGeneration = ~0u;
         std::size_t triedTransitions = 0;
+        bool triedExitTimes = true;  // whether one of those transitions waits for an exit time
     };
 
     // One animated property of one transform, with its value at bind time.
@@ -115,6 +116,10 @@ private:
         Ref<Transform> target;
         AnimatedProperty property = AnimatedProperty::Rotation;
         TrackPose rest;
+        // The target's local version once it held the rest pose: while the version stands, it still does
+        // and the rest pose need not be written again. Unset while a state animates the channel.
+        bool atRest = false;
+        std::uint32_t restVersion = 0;
     };
 
     void EnsureBound() const;
@@ -123,9 +128,14 @@ private:
     // False when an event took the animator away (it is freed: touch nothing of it).
     bool AdvanceLayers(float deltaTime);
     void ApplyTracks();
-    // Samples what a playhead's state animates into `poses` (by channel), marking each channel it wrote in
-    // `animated` when given.
-    void SampleState(int layer, const Playhead& p, std::vector<TrackPose>& poses, std::vector<char>* animated) const;
+    // Samples what a playhead's state animates into `poses` (by channel), stamping each channel it wrote
+    // with `stamp` in `posed`.
+    void SampleState(const AnimatorController& c, int layer, const Playhead& p, std::vector<TrackPose>& poses,
+                     std::vector<std::uint64_t>& posed, std::uint64_t stamp) const;
+    // The pose of a single layer that is not cross-fading: each channel in turn takes its sample or rests.
+    void PoseOneState(const AnimatorController& c, const Playhead& p);
+    // Puts a channel no playing state animates back to its rest pose.
+    static void Rest(Channel& channel, Transform& target);
     // Brings the channels' plain target pointers in line with the transforms still alive.
     void RefreshTargets() const;
     const AnimatorControllerLayer* LayerDef(int layer) const;
@@ -138,7 +148,9 @@ private:
     // the controller), or destroy the animator.
     enum class Played { Through, Interrupted, AnimatorGone };
     Played AdvancePlayhead(int layer, Playhead& p, float deltaTime);
-    void TryTransitions(int layer, float previous);
+    // Whether a transition could fire now that did not when they were last all tried.
+    bool TransitionsMayFire(const LayerRun& run, const AnimatorControllerLayer& def) const;
+    void TryTransitions(int layer, const AnimatorControllerLayer& def, const AnimatorState& current, float previous);
     int ConditionParameterIndex(const AnimatorCondition& c) const;  // -1: no such parameter
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
@@ -156,7 +168,8 @@ private:
     mutable std::vector<LayerRun> _layers;
     mutable std::vector<Parameter> _parameters;
     mutable std::vector<Channel> _channels;
-    // What each state plays: its tracks with their channels, one run of `_stateTracks` per [layer][state].
+    // What each state plays: its tracks with their channels, one run of `_stateTracks` per [layer][state],
+    // in the order of their channels.
     struct BoundTrack {
         int channel;
         const AnimationTrack* track;
@@ -170,9 +183,11 @@ private:
     // The channels' targets by plain pointers, good while no object died since they were taken.
     mutable std::vector<Transform*> _targets;
     mutable std::uint64_t _targetsCheckedAt = ~std::uint64_t{0};
-    // Per-frame scratch: the pose being built, and a cross-fade's two sides.
+    // Per-frame scratch by channel: the pose being built and a cross-fade's two sides, each with the stamp
+    // of the sampling that last wrote it (a stamp is never reused, so nothing needs clearing between frames).
     std::vector<TrackPose> _pose, _fromPose, _toPose;
-    std::vector<char> _fromAnimated, _toAnimated;
+    std::vector<std::uint64_t> _posed, _fromPosed, _toPosed;
+    std::uint64_t _stamp = 0;
     mutable unsigned _parametersVersion = 0;  // bumped by every write of a parameter
 };
 

@@ -455,3 +455,93 @@ TEST_F(AnimatorTest, ParametersChangedAfterIdleFramesAndTransitionsAddedAfterBin
     h.Step();
     EXPECT_EQ(Current(), "Talk");
 }
+
+TEST_F(AnimatorTest, AnExitTimeTransitionAddedWhileNothingCouldFireIsSeen) {
+    animator->Play("Running");  // its only way out waits for "end"
+    h.RunFor(1.0f);
+    AnimatorTransition leave = Transition("Running", "Wave");
+    leave.hasExitTime = true;
+    leave.exitTime = 0.5f;
+    controller.Layers()[0].transitions.push_back(leave);
+    h.RunFor(0.6f);  // a loop of "Running" lasts 0.5 s
+    EXPECT_EQ(Current(), "Wave");
+}
+
+// Transforms no playing state animates are held at their rest pose, however often something else moves them,
+// with one layer or several, whether the other property of the same transform is animated or not.
+TEST(AnimatorTracksTest, TransformsNoStateAnimatesAreHeldAtRestWhatElseMovesThem) {
+    engine::testing::Harness h;
+    AnimatorController c;
+    c.SetName("Arm");
+    AnimatorControllerLayer base;
+    base.defaultState = "Still";
+    AnimatorState still;
+    still.name = "Still";
+    AnimatorState swing;
+    swing.name = "Swing";
+    swing.loop = true;
+    auto track = [](std::string path, AnimatedProperty property, std::vector<AnimationKey> keys) {
+        AnimationTrack t;
+        t.path = std::move(path);
+        t.property = property;
+        t.keys = std::move(keys);
+        return t;
+    };
+    swing.tracks = {track("Hand", AnimatedProperty::Position, {{0.0f, {0, 1, 0}}, {1.0f, {0, 2, 0}}}),
+                    track("Hand/Finger", AnimatedProperty::Rotation, {{0.0f, {0, 0, 0}}, {1.0f, {0, 90, 0}}})};
+    AnimatorState turn;  // gives the hand's rotation a rest pose to keep
+    turn.name = "Turn";
+    turn.tracks = {track("Hand", AnimatedProperty::Rotation, {{0.0f, {0, 0, 30}}})};
+    base.states = {still, swing, turn};
+    c.Layers().push_back(base);
+    AnimatorControllerLayer overlay;
+    overlay.name = "Overlay";
+    overlay.states = {still};
+    c.OnLoaded();
+
+    const glm::quat turned = EulerToQuat({0, 0, 40});
+    for (const bool twoLayers : {false, true}) {
+        SCOPED_TRACE(twoLayers ? "two layers" : "one layer");
+        if (twoLayers) c.Layers().push_back(overlay);
+        auto& arm = h.Create("Arm");
+        auto& hand = h.Create("Hand");
+        hand.GetTransform().SetParent(&arm.GetTransform());
+        auto& finger = h.Create("Finger");
+        finger.GetTransform().SetParent(&hand.GetTransform());
+        Transform& h1 = hand.GetTransform();
+        Transform& f1 = finger.GetTransform();
+        h1.SetLocalPosition({0.5f, 0, 0});
+        auto& a = arm.AddComponent<Animator>();
+        a.SetController(&c);
+
+        for (int frame = 0; frame < 3; ++frame) a.Advance(0.1f);
+        f1.SetLocalRotation(turned);  // moved by something else while at rest
+        h1.SetLocalScale({2, 2, 2});  // a property no state animates is left as it is
+        a.Advance(0.1f);
+        EXPECT_EQ(f1.LocalRotation(), glm::quat(1, 0, 0, 0));
+        EXPECT_EQ(h1.LocalScale(), glm::vec3(2, 2, 2));
+        a.Advance(0.1f);
+        h1.SetLocalPosition({3, 0, 0});
+        a.Advance(0.1f);
+        EXPECT_EQ(h1.LocalPosition(), glm::vec3(0.5f, 0, 0));
+
+        a.Play("Swing");
+        a.Advance(0.5f);
+        EXPECT_NEAR(h1.LocalPosition().y, 1.5f, 1e-5f);
+        h1.SetLocalRotation(turned);  // resting, on a transform whose position is animated
+        a.Advance(0.1f);
+        EXPECT_EQ(h1.LocalRotation(), glm::quat(1, 0, 0, 0));
+        a.Advance(0.1f);
+        h1.SetLocalRotation(turned);
+        a.Advance(0.1f);
+        EXPECT_EQ(h1.LocalRotation(), glm::quat(1, 0, 0, 0));
+
+        a.Play("Still");
+        a.Advance(0.1f);
+        EXPECT_EQ(h1.LocalPosition(), glm::vec3(0.5f, 0, 0)) << "back at rest once the state stops animating it";
+        EXPECT_EQ(f1.LocalRotation(), glm::quat(1, 0, 0, 0));
+        f1.SetLocalRotation(turned);
+        a.Advance(0.1f);
+        EXPECT_EQ(f1.LocalRotation(), glm::quat(1, 0, 0, 0));
+    }
+}
