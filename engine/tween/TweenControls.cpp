@@ -72,10 +72,7 @@ Self& TweenControls<Self>::WithId(int id) {
 
 template <class Self>
 Self& TweenControls<Self>::WithTarget(Object& target) {
-    if (auto* n = Node()) {
-        n->options.target = Ref<Object>(target);
-        n->options.hasTarget = true;
-    }
+    if (auto* n = Node()) n->SetTarget(target);
     return This();
 }
 

@@ -52,7 +52,6 @@ std::uint64_t TweenManager::Adopt(std::unique_ptr<detail::TimelineNode> node) {
     node->SetKey(key);
     _roots.push_back(node.get());
     slot.node = std::move(node);
-    ++_adopted;
     return key;
 }
 
@@ -113,36 +112,29 @@ int TweenManager::ActiveCount() const {
 void TweenManager::Update() {
     DepthGuard guard(*this);
     const TimeState& time = _runtime.GetTime();
-    // A target can only have been lost if some object died, or a tween came, since every target was last
-    // seen alive.
-    const std::uint64_t deaths = Object::Deaths();
-    const std::uint64_t adopted = _adopted;
-    const bool mayHaveLost = deaths != _targetsSeen.deaths || adopted != _targetsSeen.adopted;
     // Tweens made during this pass take their first step next frame.
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::TimelineNode* node = _roots[i];
         if (node->Killed() || node->Parent()) continue;
-        if (mayHaveLost && node->TargetLost()) {
+        if (node->TargetLost()) {
             KillNode(*node, false);
             continue;
         }
         if (!node->Playing()) continue;
         const float dt = node->options.unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
-        const std::uint64_t before = Object::Deaths();
         try {
             node->Goto(node->Position() + dt, true);
         } catch (...) {
             Debug::LogCurrentException("tween");  // a custom ease; the other tweens still run
         }
-        Settle(*node, Object::Deaths() != before);
+        Settle(*node);
     }
-    if (Object::Deaths() == deaths && _adopted == adopted) _targetsSeen = {deaths, adopted};
 }
 
-void TweenManager::Settle(detail::TimelineNode& node, bool mayHaveLostTarget) {
+void TweenManager::Settle(detail::TimelineNode& node) {
     if (node.Killed()) return;
-    if (mayHaveLostTarget && node.TargetLost())
+    if (node.TargetLost())
         KillNode(node, false);
     else if (node.IsComplete() && node.options.autoKill)
         KillNode(node, true);
@@ -293,7 +285,7 @@ int TweenManager::KillById(int id, bool complete) {
 
 int TweenManager::KillByTarget(const Object& target, bool complete) {
     return ForEachRoot(
-        [&target](const detail::TimelineNode& n) { return n.options.hasTarget && n.options.target.Get() == &target; },
+        [&target](const detail::TimelineNode& n) { return n.HasTarget(target); },
         [this, complete](detail::TimelineNode& n) { Kill(n, complete); });
 }
 

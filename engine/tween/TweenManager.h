@@ -91,7 +91,7 @@ private:
     void Release(detail::TimelineNode& node);
     void Flush();
     void KillNode(detail::TimelineNode& node, bool fireKill);
-    void Settle(detail::TimelineNode& node, bool mayHaveLostTarget = true);
+    void Settle(detail::TimelineNode& node);
     bool Controllable(const detail::TimelineNode& node, const char* what) const;
     template <class Match, class Op>
     int ForEachRoot(Match match, Op op);
@@ -115,13 +115,6 @@ private:
     std::vector<std::unique_ptr<detail::TimelineNode>> _graveyard;
     int _depth = 0;
     bool _rootsDirty = false;
-    // Object::Deaths() and the count of adopted nodes when every root's target was last seen alive.
-    struct TargetsSeen {
-        std::uint64_t deaths = ~std::uint64_t{0};
-        std::uint64_t adopted = 0;
-    };
-    TargetsSeen _targetsSeen;
-    std::uint64_t _adopted = 0;
 };
 
 }  // namespace engine::tween

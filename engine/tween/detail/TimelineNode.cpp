@@ -31,15 +31,13 @@ float TimelineNode::EaseProgress(float t) const {
     return EvaluateEase(options.ease, t, options.overshoot);
 }
 
-bool TimelineNode::Invoke(const std::function<void()>& fn, unsigned epoch) {
-    if (fn) {
-        // A copy: the callback may replace itself.
-        auto call = fn;
-        try {
-            call();
-        } catch (...) {
-            Debug::LogCurrentException("tween callback");
-        }
+bool TimelineNode::Call(const std::function<void()>& fn, unsigned epoch) {
+    // A copy: the callback may replace itself.
+    auto call = fn;
+    try {
+        call();
+    } catch (...) {
+        Debug::LogCurrentException("tween callback");
     }
     return !Interrupted(epoch);
 }
@@ -78,7 +76,9 @@ void TimelineNode::Goto(double position, bool fire) {
     }
     if (fire && !_startFired) {
         _startFired = true;
-        if (!Invoke(callbacks.onStart, epoch)) return;
+        // Looked at even without a callback: nothing above has checked the target since this move began.
+        Invoke(callbacks.onStart, epoch);
+        if (Interrupted(epoch)) return;
     }
 
     const double length = LoopLength();

@@ -35,8 +35,6 @@ struct NodeOptions {
     bool hasStringId = false;
     int intId = 0;
     bool hasIntId = false;
-    Ref<Object> target;  // for KillByTarget; the node dies silently with it
-    bool hasTarget = false;
 };
 
 struct NodeCallbacks {
@@ -70,8 +68,23 @@ public:
     void Goto(double position, bool fire);
     // Jumps to the end with callbacks; an endless node ends at the end of its current loop.
     void GotoEnd();
-    // The target (or the object a tween writes to) was destroyed.
-    virtual bool TargetLost() const { return options.hasTarget && !options.target.Get(); }
+    // The target (or the object a tween writes to) was destroyed. A Ref only turns null when some object
+    // dies, so the Refs are looked at again only after Object::Deaths() moved on from when they were last
+    // seen alive.
+    bool TargetLost() const {
+        const std::uint64_t deaths = Object::Deaths();
+        if (deaths == _aliveAtDeaths) return false;
+        if (TargetGone()) return true;
+        _aliveAtDeaths = deaths;
+        return false;
+    }
+    // For KillByTarget; the node dies silently with it.
+    void SetTarget(Object& target) {
+        _target = Ref<Object>(target);
+        _hasTarget = true;
+        _aliveAtDeaths = kNotSeenAlive;
+    }
+    bool HasTarget(const Object& target) const { return _hasTarget && _target.Get() == &target; }
 
     std::uint64_t Key() const { return _key; }
     void SetKey(std::uint64_t key) { _key = key; }
@@ -89,6 +102,8 @@ public:
     void SetParent(TimelineNode* parent) { _parent = parent; }
 
 protected:
+    // Looks through the Refs: the target, or for a tween the object its track writes to, is gone.
+    virtual bool TargetGone() const { return _hasTarget && !_target.Get(); }
     // Called once, when the node first leaves its delay: take start values.
     virtual void Capture() {}
     // Shows the node at `local` seconds into loop `loop`.
@@ -103,9 +118,13 @@ protected:
     // The node was killed, moved by a nested call (a callback restarting it), or lost its target.
     bool Interrupted(unsigned epoch) const { return _killed || _epoch != epoch || TargetLost(); }
     // Runs a callback into game code (an exception is logged); false when the node was interrupted by it.
-    bool Invoke(const std::function<void()>& fn, unsigned epoch);
+    // An empty one runs nothing and so interrupts nothing.
+    bool Invoke(const std::function<void()>& fn, unsigned epoch) { return !fn || Call(fn, epoch); }
 
 private:
+    static constexpr std::uint64_t kNotSeenAlive = ~std::uint64_t{0};
+    bool Call(const std::function<void()>& fn, unsigned epoch);
+
     TweenManager* _manager;
     TimelineNode* _parent = nullptr;
     std::uint64_t _key = 0;
@@ -118,6 +137,9 @@ private:
     bool _startFired = false;
     bool _complete = false;
     bool _killed = false;
+    bool _hasTarget = false;
+    Ref<Object> _target;
+    mutable std::uint64_t _aliveAtDeaths = kNotSeenAlive;
 };
 
 }  // namespace engine::tween::detail

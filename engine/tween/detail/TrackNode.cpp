@@ -7,7 +7,7 @@ namespace engine::tween::detail {
 TrackNode::TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track)
     : TimelineNode(manager), _duration(duration > 0.0f ? duration : 0.0f), _track(std::move(track)) {}
 
-bool TrackNode::TargetLost() const { return TimelineNode::TargetLost() || (_track && _track->SubjectLost()); }
+bool TrackNode::TargetGone() const { return TimelineNode::TargetGone() || (_track && _track->SubjectLost()); }
 
 // Getters and setters are game code: one that throws is logged and the tween runs on.
 void TrackNode::Capture() {

@@ -14,9 +14,9 @@ public:
 
     float LoopLength() const override { return _duration; }
     void SetDuration(float duration) { _duration = duration > 0.0f ? duration : 0.0f; }
-    bool TargetLost() const override;
 
 protected:
+    bool TargetGone() const override;
     void Capture() override;
     void Render(int loop, double local, bool fire) override;
     void RenderStart() override;
