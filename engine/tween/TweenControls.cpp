@@ -99,43 +99,43 @@ Self& TweenControls<Self>::WithAutoPlay(bool autoPlay) {
 
 template <class Self>
 Self& TweenControls<Self>::OnStart(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onStart = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onStart = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnUpdate(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onUpdate = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onUpdate = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnStepComplete(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onStepComplete = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onStepComplete = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnComplete(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onComplete = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onComplete = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnKill(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onKill = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onKill = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnPlay(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onPlay = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onPlay = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnPause(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onPause = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onPause = std::move(fn);
     return This();
 }
 

@@ -94,7 +94,7 @@ Tween TweenManager::Create(float duration, std::unique_ptr<detail::Track> track)
 Tween TweenManager::CreateCall(float seconds, std::function<void()> action) {
     auto node = std::make_unique<detail::TrackNode>(*this, seconds, nullptr);
     node->options.ease = Ease::Linear;
-    node->callbacks.action = std::move(action);
+    node->EditCallbacks().action = std::move(action);
     return Tween(_link, Adopt(std::move(node)));
 }
 
@@ -154,7 +154,7 @@ void TweenManager::KillNode(detail::TimelineNode& node, bool fireKill) {
                 if (item.child && !item.child->Killed()) pending.push_back(item.child);
         Release(*n);
     }
-    if (fireKill) Call(node.callbacks.onKill);
+    if (fireKill) Call(node.Callbacks().onKill);
 }
 
 // ---- control ----
@@ -170,14 +170,14 @@ void TweenManager::Play(detail::TimelineNode& node) {
     if (!Controllable(node, "Play") || node.IsComplete() || node.Playing()) return;
     DepthGuard guard(*this);
     node.SetPlaying(true);
-    Call(node.callbacks.onPlay);
+    Call(node.Callbacks().onPlay);
 }
 
 void TweenManager::Pause(detail::TimelineNode& node) {
     if (!Controllable(node, "Pause") || !node.Playing()) return;
     DepthGuard guard(*this);
     node.SetPlaying(false);
-    Call(node.callbacks.onPause);
+    Call(node.Callbacks().onPause);
 }
 
 void TweenManager::Restart(detail::TimelineNode& node) {
@@ -187,7 +187,7 @@ void TweenManager::Restart(detail::TimelineNode& node) {
     node.Goto(0.0, false);
     if (node.Killed()) return;
     node.SetPlaying(true);
-    if (!wasPlaying) Call(node.callbacks.onPlay);
+    if (!wasPlaying) Call(node.Callbacks().onPlay);
 }
 
 void TweenManager::Rewind(detail::TimelineNode& node) {
@@ -197,7 +197,7 @@ void TweenManager::Rewind(detail::TimelineNode& node) {
     node.Goto(0.0, false);
     if (node.Killed()) return;
     node.SetPlaying(false);
-    if (wasPlaying) Call(node.callbacks.onPause);
+    if (wasPlaying) Call(node.Callbacks().onPause);
 }
 
 void TweenManager::Complete(detail::TimelineNode& node) {

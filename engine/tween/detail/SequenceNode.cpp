@@ -14,7 +14,7 @@ void SequenceNode::AddChild(TimelineNode& child, double at) {
     item.child = &child;
     _items.push_back(std::move(item));
     _lastStart = at;
-    _length = std::max(_length, at + _items.back().length);
+    SetLength(std::max(_length, at + _items.back().length));
 }
 
 void SequenceNode::AddCallback(std::function<void()> callback, double at) {
@@ -24,10 +24,15 @@ void SequenceNode::AddCallback(std::function<void()> callback, double at) {
     item.callback = std::move(callback);
     _items.push_back(std::move(item));
     _lastStart = at;
-    _length = std::max(_length, at);
+    SetLength(std::max(_length, at));
 }
 
-void SequenceNode::AddInterval(double seconds) { _length += std::max(0.0, seconds); }
+void SequenceNode::AddInterval(double seconds) { SetLength(_length + std::max(0.0, seconds)); }
+
+void SequenceNode::SetLength(double length) {
+    _length = length;
+    SetLoopLength(static_cast<float>(length));
+}
 
 void SequenceNode::Capture() {
     // Time order, so one step over several items runs them as they happen.

@@ -13,6 +13,13 @@ namespace {
 constexpr int kMaxLoopsPerStep = 100;
 }  // namespace
 
+const NodeCallbacks TimelineNode::kNoCallbacks;
+
+NodeCallbacks& TimelineNode::EditCallbacks() {
+    if (!_callbacks) _callbacks = std::make_unique<NodeCallbacks>();
+    return *_callbacks;
+}
+
 int TimelineNode::EffectiveLoops() const {
     if (!(LoopLength() > 0.0f)) return 1;
     if (_loopsOverride > 0) return _loopsOverride;
@@ -77,7 +84,7 @@ void TimelineNode::Goto(double position, bool fire) {
     if (fire && !_startFired) {
         _startFired = true;
         // Looked at even without a callback: nothing above has checked the target since this move began.
-        Invoke(callbacks.onStart, epoch);
+        Invoke(Callbacks().onStart, epoch);
         if (Interrupted(epoch)) return;
     }
 
@@ -129,14 +136,14 @@ void TimelineNode::Goto(double position, bool fire) {
         _complete = atEnd;
         return;
     }
-    if (!Invoke(callbacks.onUpdate, epoch)) return;
+    if (!Invoke(Callbacks().onUpdate, epoch)) return;
     for (int i = 0; i < crossed; ++i)
-        if (!Invoke(callbacks.onStepComplete, epoch)) return;
+        if (!Invoke(Callbacks().onStepComplete, epoch)) return;
     if (atEnd && !_complete) {
         _complete = true;
         _playing = false;
-        if (!Invoke(callbacks.action, epoch)) return;
-        Invoke(callbacks.onComplete, epoch);
+        if (!Invoke(Callbacks().action, epoch)) return;
+        Invoke(Callbacks().onComplete, epoch);
     }
 }
 

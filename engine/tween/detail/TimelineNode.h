@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -20,21 +21,22 @@ class TweenManager;
 
 namespace engine::tween::detail {
 
+// What every step reads comes first.
 struct NodeOptions {
     float delay = 0.0f;
     int loops = 1;  // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     float overshoot = kDefaultOvershoot;
-    std::function<float(float)> customEase;  // wins over `ease` when set
     bool relative = false;
     bool from = false;
     bool unscaledTime = false;
     bool autoKill = true;
-    std::string stringId;
-    bool hasStringId = false;
+    std::function<float(float)> customEase;  // wins over `ease` when set
     int intId = 0;
     bool hasIntId = false;
+    bool hasStringId = false;
+    std::string stringId;
 };
 
 struct NodeCallbacks {
@@ -48,7 +50,25 @@ struct NodeCallbacks {
     std::function<void()> action;  // a delayed call's own work, run just before onComplete
 };
 
-class TimelineNode {
+// On a cache line of its own: a step reads the play state, which comes first, and the options after it, so
+// it touches the node's first two lines and (for a tween) the track pointer in its third.
+class alignas(64) TimelineNode {
+    TimelineNode* _parent = nullptr;
+    double _position = 0.0;
+    mutable std::uint64_t _aliveAtDeaths = kNotSeenAlive;
+    // Most nodes never get a callback; theirs stay unmade.
+    std::unique_ptr<NodeCallbacks> _callbacks;
+    unsigned _epoch = 0;
+    int _completedLoops = 0;
+    int _loopsOverride = 0;  // set by GotoEnd on an endless node
+    float _loopLength = 0.0f;
+    bool _playing = true;
+    bool _captured = false;
+    bool _startFired = false;
+    bool _complete = false;
+    bool _killed = false;
+    bool _hasTarget = false;
+
 public:
     explicit TimelineNode(TweenManager& manager) : _manager(&manager) {}
     virtual ~TimelineNode() = default;
@@ -56,10 +76,12 @@ public:
     TimelineNode& operator=(const TimelineNode&) = delete;
 
     NodeOptions options;
-    NodeCallbacks callbacks;
+    // The callbacks as set; all empty when none was.
+    const NodeCallbacks& Callbacks() const { return _callbacks ? *_callbacks : kNoCallbacks; }
+    NodeCallbacks& EditCallbacks();
 
     virtual bool IsSequence() const { return false; }
-    virtual float LoopLength() const = 0;
+    float LoopLength() const { return _loopLength; }
     // The loops that will run: endless is -1; a node of zero length runs once, whatever it was told.
     int EffectiveLoops() const;
     // Delay plus all loops; infinity for an endless node.
@@ -113,6 +135,7 @@ protected:
     // Shows the very start of the timeline, silently.
     virtual void RenderStart() = 0;
 
+    void SetLoopLength(float seconds) { _loopLength = seconds; }
     float EaseProgress(float t) const;
     unsigned Epoch() const { return _epoch; }
     // The node was killed, moved by a nested call (a callback restarting it), or lost its target.
@@ -123,23 +146,12 @@ protected:
 
 private:
     static constexpr std::uint64_t kNotSeenAlive = ~std::uint64_t{0};
+    static const NodeCallbacks kNoCallbacks;
     bool Call(const std::function<void()>& fn, unsigned epoch);
 
     TweenManager* _manager;
-    TimelineNode* _parent = nullptr;
     std::uint64_t _key = 0;
-    double _position = 0.0;
-    unsigned _epoch = 0;
-    int _completedLoops = 0;
-    int _loopsOverride = 0;  // set by GotoEnd on an endless node
-    bool _playing = true;
-    bool _captured = false;
-    bool _startFired = false;
-    bool _complete = false;
-    bool _killed = false;
-    bool _hasTarget = false;
     Ref<Object> _target;
-    mutable std::uint64_t _aliveAtDeaths = kNotSeenAlive;
 };
 
 }  // namespace engine::tween::detail

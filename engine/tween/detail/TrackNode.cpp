@@ -5,7 +5,9 @@
 namespace engine::tween::detail {
 
 TrackNode::TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track)
-    : TimelineNode(manager), _duration(duration > 0.0f ? duration : 0.0f), _track(std::move(track)) {}
+    : TimelineNode(manager), _track(std::move(track)) {
+    SetDuration(duration);
+}
 
 bool TrackNode::TargetGone() const { return TimelineNode::TargetGone() || (_track && _track->SubjectLost()); }
 
@@ -21,7 +23,8 @@ void TrackNode::Capture() {
 
 void TrackNode::Render(int loop, double local, bool /*fire*/) {
     if (!_track) return;
-    float p = _duration > 0.0f ? static_cast<float>(local / _duration) : 1.0f;
+    const float duration = LoopLength();
+    float p = duration > 0.0f ? static_cast<float>(local / duration) : 1.0f;
     if (options.loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0f - p;
     float progress = EaseProgress(p);
     if (options.loopType == LoopType::Incremental) progress += static_cast<float>(loop);

@@ -12,8 +12,7 @@ class TrackNode final : public TimelineNode {
 public:
     TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track);
 
-    float LoopLength() const override { return _duration; }
-    void SetDuration(float duration) { _duration = duration > 0.0f ? duration : 0.0f; }
+    void SetDuration(float duration) { SetLoopLength(duration > 0.0f ? duration : 0.0f); }
 
 protected:
     bool TargetGone() const override;
@@ -22,7 +21,6 @@ protected:
     void RenderStart() override;
 
 private:
-    float _duration;
     std::unique_ptr<Track> _track;
 };
 
