@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenOptions.h"
+#include "engine/tween/detail/LiveRef.h"
 #include "engine/tween/detail/Track.h"
 
 namespace engine::tween::detail {
@@ -25,12 +26,12 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     VectorProperty _property;
-    glm::vec3 _given;
     int _axis;
     glm::vec3 _start{0};
     glm::vec3 _end{0};
+    glm::vec3 _given;
 };
 
 // Euler angles in degrees, local or world.
@@ -42,7 +43,7 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     bool _local;
     glm::vec3 _given;
     RotateMode _mode;
@@ -59,7 +60,7 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     bool _local;
     glm::quat _given;
     glm::quat _start{1, 0, 0, 0};
@@ -78,7 +79,7 @@ public:
     static float Shape(float p, int vibrato, float elasticity);
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     VectorProperty _property;
     glm::vec3 _punch;
     int _vibrato;
@@ -95,7 +96,7 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     bool _local;
     glm::vec3 _given;
     float _height;
