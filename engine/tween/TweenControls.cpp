@@ -26,20 +26,20 @@ Self& TweenControls<Self>::WithEase(Ease ease, float overshoot) {
     if (auto* n = Node()) {
         n->options.ease = ease;
         n->options.overshoot = overshoot;
-        n->options.customEase = nullptr;
+        if (n->Extras().customEase) n->EditExtras().customEase = nullptr;
     }
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::WithEase(const EaseCurve& curve) {
-    if (auto* n = Node()) n->options.customEase = [curve](float t) { return curve.Evaluate(t); };
+    if (auto* n = Node()) n->EditExtras().customEase = [curve](float t) { return curve.Evaluate(t); };
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::WithEase(std::function<float(float)> ease) {
-    if (auto* n = Node()) n->options.customEase = std::move(ease);
+    if (auto* n = Node()) n->EditExtras().customEase = std::move(ease);
     return This();
 }
 
@@ -55,8 +55,9 @@ Self& TweenControls<Self>::WithLoops(int count, LoopType type) {
 template <class Self>
 Self& TweenControls<Self>::WithId(std::string id) {
     if (auto* n = Node()) {
-        n->options.stringId = std::move(id);
-        n->options.hasStringId = true;
+        auto& extras = n->EditExtras();
+        extras.stringId = std::move(id);
+        extras.hasStringId = true;
     }
     return This();
 }
@@ -64,8 +65,9 @@ Self& TweenControls<Self>::WithId(std::string id) {
 template <class Self>
 Self& TweenControls<Self>::WithId(int id) {
     if (auto* n = Node()) {
-        n->options.intId = id;
-        n->options.hasIntId = true;
+        auto& extras = n->EditExtras();
+        extras.intId = id;
+        extras.hasIntId = true;
     }
     return This();
 }

@@ -86,19 +86,19 @@ void TweenManager::Flush() {
 }
 
 Tween TweenManager::Create(float duration, std::unique_ptr<detail::Track> track) {
-    auto node = std::make_unique<detail::TrackNode>(*this, duration, std::move(track));
+    auto node = std::make_unique<detail::TrackNode>(duration, std::move(track));
     node->options.ease = _defaultEase;
     return Tween(_link, Adopt(std::move(node)));
 }
 
 Tween TweenManager::CreateCall(float seconds, std::function<void()> action) {
-    auto node = std::make_unique<detail::TrackNode>(*this, seconds, nullptr);
+    auto node = std::make_unique<detail::TrackNode>(seconds, nullptr);
     node->options.ease = Ease::Linear;
     node->EditCallbacks().action = std::move(action);
     return Tween(_link, Adopt(std::move(node)));
 }
 
-Sequence TweenManager::CreateSequence() { return Sequence(_link, Adopt(std::make_unique<detail::SequenceNode>(*this))); }
+Sequence TweenManager::CreateSequence() { return Sequence(_link, Adopt(std::make_unique<detail::SequenceNode>())); }
 
 int TweenManager::ActiveCount() const {
     int n = 0;
@@ -245,10 +245,10 @@ int TweenManager::ForEachRoot(Match match, Op op) {
 
 namespace {
 auto ByStringId(std::string_view id) {
-    return [id](const detail::TimelineNode& n) { return n.options.hasStringId && n.options.stringId == id; };
+    return [id](const detail::TimelineNode& n) { return n.Extras().hasStringId && n.Extras().stringId == id; };
 }
 auto ByIntId(int id) {
-    return [id](const detail::TimelineNode& n) { return n.options.hasIntId && n.options.intId == id; };
+    return [id](const detail::TimelineNode& n) { return n.Extras().hasIntId && n.Extras().intId == id; };
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 namespace engine::tween::detail {
 
-SequenceNode::SequenceNode(TweenManager& manager) : TimelineNode(manager) { options.ease = Ease::Linear; }
+SequenceNode::SequenceNode() { options.ease = Ease::Linear; }
 
 void SequenceNode::AddChild(TimelineNode& child, double at) {
     at = std::max(0.0, at);
@@ -43,7 +43,7 @@ double SequenceNode::Effective(int loop, double local) const {
     if (!(_length > 0.0)) return 0.0;
     double t = local;
     if (options.loopType == LoopType::Yoyo && loop % 2 == 1) t = _length - t;
-    if (!options.customEase && options.ease == Ease::Linear) return t;  // exact: no round trip through 0..1
+    if (!Extras().customEase && options.ease == Ease::Linear) return t;  // exact: no round trip through 0..1
     return _length * EaseProgress(static_cast<float>(t / _length));
 }
 

@@ -21,7 +21,7 @@ public:
         std::function<void()> callback;
     };
 
-    explicit SequenceNode(TweenManager& manager);
+    SequenceNode();
 
     bool IsSequence() const override { return true; }
 

@@ -13,11 +13,11 @@ namespace {
 constexpr int kMaxLoopsPerStep = 100;
 }  // namespace
 
-const NodeCallbacks TimelineNode::kNoCallbacks;
+const NodeExtras TimelineNode::kNoExtras;
 
-NodeCallbacks& TimelineNode::EditCallbacks() {
-    if (!_callbacks) _callbacks = std::make_unique<NodeCallbacks>();
-    return *_callbacks;
+NodeExtras& TimelineNode::EditExtras() {
+    if (!_extras) _extras = std::make_unique<NodeExtras>();
+    return *_extras;
 }
 
 int TimelineNode::EffectiveLoops() const {
@@ -34,7 +34,7 @@ double TimelineNode::TotalLength() const {
 }
 
 float TimelineNode::EaseProgress(float t) const {
-    if (options.customEase) return options.customEase(t);
+    if (const auto& custom = Extras().customEase) return custom(t);
     return EvaluateEase(options.ease, t, options.overshoot);
 }
 

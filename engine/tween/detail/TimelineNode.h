@@ -15,13 +15,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
 
-namespace engine::tween {
-class TweenManager;
-}
-
 namespace engine::tween::detail {
 
-// What every step reads comes first.
+// Read every step.
 struct NodeOptions {
     float delay = 0.0f;
     int loops = 1;  // -1: endless
@@ -32,11 +28,6 @@ struct NodeOptions {
     bool from = false;
     bool unscaledTime = false;
     bool autoKill = true;
-    std::function<float(float)> customEase;  // wins over `ease` when set
-    int intId = 0;
-    bool hasIntId = false;
-    bool hasStringId = false;
-    std::string stringId;
 };
 
 struct NodeCallbacks {
@@ -50,14 +41,23 @@ struct NodeCallbacks {
     std::function<void()> action;  // a delayed call's own work, run just before onComplete
 };
 
-// On a cache line of its own: a step reads the play state, which comes first, and the options after it, so
-// it touches the node's first two lines and (for a tween) the track pointer in its third.
+// What most nodes never get, made the first time something is set in it.
+struct NodeExtras {
+    NodeCallbacks callbacks;
+    std::function<float(float)> customEase;  // wins over options.ease when set
+    std::string stringId;
+    bool hasStringId = false;
+    int intId = 0;
+    bool hasIntId = false;
+};
+
+// A step reads only the node's first two cache lines: the play state, the options and, for a tween, the
+// track after them.
 class alignas(64) TimelineNode {
     TimelineNode* _parent = nullptr;
     double _position = 0.0;
     mutable std::uint64_t _aliveAtDeaths = kNotSeenAlive;
-    // Most nodes never get a callback; theirs stay unmade.
-    std::unique_ptr<NodeCallbacks> _callbacks;
+    std::unique_ptr<NodeExtras> _extras;
     unsigned _epoch = 0;
     int _completedLoops = 0;
     int _loopsOverride = 0;  // set by GotoEnd on an endless node
@@ -70,15 +70,17 @@ class alignas(64) TimelineNode {
     bool _hasTarget = false;
 
 public:
-    explicit TimelineNode(TweenManager& manager) : _manager(&manager) {}
+    TimelineNode() = default;
     virtual ~TimelineNode() = default;
     TimelineNode(const TimelineNode&) = delete;
     TimelineNode& operator=(const TimelineNode&) = delete;
 
     NodeOptions options;
-    // The callbacks as set; all empty when none was.
-    const NodeCallbacks& Callbacks() const { return _callbacks ? *_callbacks : kNoCallbacks; }
-    NodeCallbacks& EditCallbacks();
+    // As set; all empty when nothing was.
+    const NodeExtras& Extras() const { return _extras ? *_extras : kNoExtras; }
+    NodeExtras& EditExtras();
+    const NodeCallbacks& Callbacks() const { return Extras().callbacks; }
+    NodeCallbacks& EditCallbacks() { return EditExtras().callbacks; }
 
     virtual bool IsSequence() const { return false; }
     float LoopLength() const { return _loopLength; }
@@ -110,7 +112,6 @@ public:
 
     std::uint64_t Key() const { return _key; }
     void SetKey(std::uint64_t key) { _key = key; }
-    TweenManager& Manager() const { return *_manager; }
     double Position() const { return _position; }
     bool Playing() const { return _playing; }
     void SetPlaying(bool playing) { _playing = playing; }
@@ -146,10 +147,9 @@ protected:
 
 private:
     static constexpr std::uint64_t kNotSeenAlive = ~std::uint64_t{0};
-    static const NodeCallbacks kNoCallbacks;
+    static const NodeExtras kNoExtras;
     bool Call(const std::function<void()>& fn, unsigned epoch);
 
-    TweenManager* _manager;
     std::uint64_t _key = 0;
     Ref<Object> _target;
 };

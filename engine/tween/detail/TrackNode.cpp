@@ -4,8 +4,9 @@
 
 namespace engine::tween::detail {
 
-TrackNode::TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track)
-    : TimelineNode(manager), _track(std::move(track)) {
+static_assert(sizeof(TrackNode) <= 128, "a tween's step should read no more than its first two cache lines");
+
+TrackNode::TrackNode(float duration, std::unique_ptr<Track> track) : _track(std::move(track)) {
     SetDuration(duration);
 }
 

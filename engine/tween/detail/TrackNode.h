@@ -10,7 +10,7 @@ namespace engine::tween::detail {
 
 class TrackNode final : public TimelineNode {
 public:
-    TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track);
+    TrackNode(float duration, std::unique_ptr<Track> track);
 
     void SetDuration(float duration) { SetLoopLength(duration > 0.0f ? duration : 0.0f); }
 
