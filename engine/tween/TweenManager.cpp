@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/detail/SequenceNode.h"
-#include "engine/tween/detail/TrackNode.h"
 
 namespace engine::tween {
 
@@ -85,14 +84,13 @@ void TweenManager::Flush() {
     dead.clear();
 }
 
-Tween TweenManager::Create(float duration, std::unique_ptr<detail::Track> track) {
-    auto node = std::make_unique<detail::TrackNode>(duration, std::move(track));
+Tween TweenManager::AdoptTween(std::unique_ptr<detail::TrackNode> node) {
     node->options.ease = _defaultEase;
     return Tween(_link, Adopt(std::move(node)));
 }
 
 Tween TweenManager::CreateCall(float seconds, std::function<void()> action) {
-    auto node = std::make_unique<detail::TrackNode>(seconds, nullptr);
+    auto node = std::make_unique<detail::TrackNode>(seconds);
     node->options.ease = Ease::Linear;
     node->EditCallbacks().action = std::move(action);
     return Tween(_link, Adopt(std::move(node)));

@@ -383,6 +383,33 @@ TEST_F(TweenTest, ATargetDestroyedAtOnceFromItsOwnCallbackIsNeverTouchedAgain) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, TargetsDestroyedAtOnceByAnEarlierTweenInTheSameFrameAreNeverTouchedAgain) {
+    // Many quiet frames first, so every tween has long seen its target alive when it goes.
+    Scene& main = h.GetScene();
+    Scene& other = h.GetRuntime().CreateScene("Other");
+    h.GetRuntime().SetActiveScene(other);
+    GameObject& go = GameObject::Create(h.GetRuntime(), "Gone");
+    h.GetRuntime().SetActiveScene(main);
+    bool close = false;
+    Tween closer = Value<float>(0.0f, 1.0f, 10.0f, [](float) {}).OnUpdate([&] {
+        if (!close) return;
+        close = false;
+        h.GetRuntime().CloseScene(other);  // destroys the targets now
+    });
+    Tween moved = LocalPosition(go.GetTransform(), {4, 0, 0}, 10.0f);
+    int writes = 0;
+    Tween value = Value<float>(0.0f, 1.0f, 10.0f, [&](float) { ++writes; }).WithTarget(go);
+    Step(8);
+    EXPECT_EQ(writes, 8);
+
+    close = true;
+    Step(2);
+    EXPECT_EQ(writes, 8);
+    EXPECT_TRUE(closer.IsActive());
+    EXPECT_FALSE(moved.IsActive());
+    EXPECT_FALSE(value.IsActive());
+}
+
 TEST_F(TweenTest, TimeScaleAndUnscaledTime) {
     Transform& scaled = Make("Scaled");
     Transform& real = Make("Real");

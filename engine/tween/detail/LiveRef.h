@@ -14,7 +14,7 @@ namespace engine::tween::detail {
 template <class T>
 class LiveRef {
 public:
-    explicit LiveRef(T& object) : _ref(object), _object(&object) {}
+    explicit LiveRef(T& object) : _object(&object), _ref(object) {}
 
     T* Get() const {
         const std::uint64_t deaths = Object::Deaths();
@@ -25,9 +25,10 @@ public:
     }
 
 private:
-    Ref<T> _ref;
+    // What Get() reads while nothing died comes first.
     T* _object;
     mutable std::uint64_t _aliveAtDeaths = ~std::uint64_t{0};
+    Ref<T> _ref;
 };
 
 }  // namespace engine::tween::detail

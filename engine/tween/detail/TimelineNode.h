@@ -52,7 +52,7 @@ struct NodeExtras {
 };
 
 // A step reads only the node's first two cache lines: the play state, the options and, for a tween, the
-// track after them.
+// track pointer. Aligned to a line, so that the track made with a tween starts on the next one.
 class alignas(64) TimelineNode {
     TimelineNode* _parent = nullptr;
     double _position = 0.0;

@@ -4,9 +4,9 @@
 
 namespace engine::tween::detail {
 
-static_assert(sizeof(TrackNode) <= 128, "a tween's step should read no more than its first two cache lines");
+static_assert(sizeof(TrackNode) == 128, "a tween's step reads its first two cache lines, and its track starts after");
 
-TrackNode::TrackNode(float duration, std::unique_ptr<Track> track) : _track(std::move(track)) {
+TrackNode::TrackNode(float duration, Track* track) : _track(track) {
     SetDuration(duration);
 }
 

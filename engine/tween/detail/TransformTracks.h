@@ -17,7 +17,8 @@ enum class VectorProperty { LocalPosition, Position, LocalScale };
 glm::vec3 ReadVector(const Transform& t, VectorProperty property);
 void WriteVector(Transform& t, VectorProperty property, glm::vec3 value);
 
-// Position or scale, all axes or one (`axis` -1 for all).
+// Position or scale, all axes or one (`axis` -1 for all). A step reads its first 56 bytes, one cache line:
+// its own values, then what its transform's Get() reads while nothing died.
 class VectorTrack final : public Track {
 public:
     VectorTrack(Transform& transform, VectorProperty property, glm::vec3 end, int axis = -1);
@@ -26,11 +27,11 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    LiveRef<Transform> _transform;
-    VectorProperty _property;
-    int _axis;
     glm::vec3 _start{0};
     glm::vec3 _end{0};
+    VectorProperty _property;
+    int _axis;
+    LiveRef<Transform> _transform;
     glm::vec3 _given;
 };
 
