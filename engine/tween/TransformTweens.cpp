@@ -1,6 +1,6 @@
 #include "engine/tween/TransformTweens.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/detail/TransformTracks.h"
@@ -11,14 +11,16 @@ namespace {
 
 using detail::VectorProperty;
 
-Tween Make(Transform& transform, float duration, std::unique_ptr<detail::Track> track) {
-    Tween t = TweenManager::Of(transform.GetRuntime()).Create(duration, std::move(track));
+template <class T, class... Args>
+Tween Make(Transform& transform, float duration, Args&&... args) {
+    Tween t =
+        TweenManager::Of(transform.GetRuntime()).Create<T>(duration, transform, std::forward<Args>(args)...);
     t.WithTarget(transform);
     return t;
 }
 
 Tween Vector(Transform& transform, VectorProperty property, glm::vec3 end, float duration, int axis = -1) {
-    return Make(transform, duration, std::make_unique<detail::VectorTrack>(transform, property, end, axis));
+    return Make<detail::VectorTrack>(transform, duration, property, end, axis);
 }
 
 glm::vec3 OnAxis(Axis axis, float value) {
@@ -46,19 +48,19 @@ Tween LocalPositionAxis(Transform& transform, Axis axis, float end, float durati
 }
 
 Tween Rotation(Transform& transform, glm::vec3 endDegrees, float duration, RotateMode mode) {
-    return Make(transform, duration, std::make_unique<detail::EulerTrack>(transform, false, endDegrees, mode));
+    return Make<detail::EulerTrack>(transform, duration, false, endDegrees, mode);
 }
 
 Tween LocalRotation(Transform& transform, glm::vec3 endDegrees, float duration, RotateMode mode) {
-    return Make(transform, duration, std::make_unique<detail::EulerTrack>(transform, true, endDegrees, mode));
+    return Make<detail::EulerTrack>(transform, duration, true, endDegrees, mode);
 }
 
 Tween Rotation(Transform& transform, glm::quat end, float duration) {
-    return Make(transform, duration, std::make_unique<detail::QuaternionTrack>(transform, false, end));
+    return Make<detail::QuaternionTrack>(transform, duration, false, end);
 }
 
 Tween LocalRotation(Transform& transform, glm::quat end, float duration) {
-    return Make(transform, duration, std::make_unique<detail::QuaternionTrack>(transform, true, end));
+    return Make<detail::QuaternionTrack>(transform, duration, true, end);
 }
 
 Tween Scale(Transform& transform, glm::vec3 end, float duration) {
@@ -74,24 +76,23 @@ Tween ScaleAxis(Transform& transform, Axis axis, float end, float duration) {
 }
 
 Tween ScalePunch(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return Make(transform, duration,
-                std::make_unique<detail::PunchTrack>(transform, VectorProperty::LocalScale, punch, vibrato, elasticity))
+    return Make<detail::PunchTrack>(transform, duration, VectorProperty::LocalScale, punch, vibrato,
+                                    elasticity)
         .WithEase(Ease::Linear);
 }
 
 Tween LocalPositionPunch(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return Make(transform, duration,
-                std::make_unique<detail::PunchTrack>(transform, VectorProperty::LocalPosition, punch, vibrato,
-                                                     elasticity))
+    return Make<detail::PunchTrack>(transform, duration, VectorProperty::LocalPosition, punch, vibrato,
+                                    elasticity)
         .WithEase(Ease::Linear);
 }
 
 Tween Jump(Transform& transform, glm::vec3 end, float height, int jumps, float duration) {
-    return Make(transform, duration, std::make_unique<detail::JumpTrack>(transform, false, end, height, jumps));
+    return Make<detail::JumpTrack>(transform, duration, false, end, height, jumps);
 }
 
 Tween LocalJump(Transform& transform, glm::vec3 end, float height, int jumps, float duration) {
-    return Make(transform, duration, std::make_unique<detail::JumpTrack>(transform, true, end, height, jumps));
+    return Make<detail::JumpTrack>(transform, duration, true, end, height, jumps);
 }
 
 }  // namespace engine::tween

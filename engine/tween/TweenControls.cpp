@@ -26,20 +26,20 @@ Self& TweenControls<Self>::WithEase(Ease ease, float overshoot) {
     if (auto* n = Node()) {
         n->options.ease = ease;
         n->options.overshoot = overshoot;
-        n->options.customEase = nullptr;
+        if (n->Extras().customEase) n->EditExtras().customEase = nullptr;
     }
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::WithEase(const EaseCurve& curve) {
-    if (auto* n = Node()) n->options.customEase = [curve](float t) { return curve.Evaluate(t); };
+    if (auto* n = Node()) n->EditExtras().customEase = [curve](float t) { return curve.Evaluate(t); };
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::WithEase(std::function<float(float)> ease) {
-    if (auto* n = Node()) n->options.customEase = std::move(ease);
+    if (auto* n = Node()) n->EditExtras().customEase = std::move(ease);
     return This();
 }
 
@@ -55,8 +55,9 @@ Self& TweenControls<Self>::WithLoops(int count, LoopType type) {
 template <class Self>
 Self& TweenControls<Self>::WithId(std::string id) {
     if (auto* n = Node()) {
-        n->options.stringId = std::move(id);
-        n->options.hasStringId = true;
+        auto& extras = n->EditExtras();
+        extras.stringId = std::move(id);
+        extras.hasStringId = true;
     }
     return This();
 }
@@ -64,18 +65,16 @@ Self& TweenControls<Self>::WithId(std::string id) {
 template <class Self>
 Self& TweenControls<Self>::WithId(int id) {
     if (auto* n = Node()) {
-        n->options.intId = id;
-        n->options.hasIntId = true;
+        auto& extras = n->EditExtras();
+        extras.intId = id;
+        extras.hasIntId = true;
     }
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::WithTarget(Object& target) {
-    if (auto* n = Node()) {
-        n->options.target = Ref<Object>(target);
-        n->options.hasTarget = true;
-    }
+    if (auto* n = Node()) n->SetTarget(target);
     return This();
 }
 
@@ -102,43 +101,43 @@ Self& TweenControls<Self>::WithAutoPlay(bool autoPlay) {
 
 template <class Self>
 Self& TweenControls<Self>::OnStart(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onStart = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onStart = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnUpdate(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onUpdate = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onUpdate = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnStepComplete(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onStepComplete = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onStepComplete = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnComplete(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onComplete = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onComplete = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnKill(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onKill = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onKill = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnPlay(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onPlay = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onPlay = std::move(fn);
     return This();
 }
 
 template <class Self>
 Self& TweenControls<Self>::OnPause(std::function<void()> fn) {
-    if (auto* n = Node()) n->callbacks.onPause = std::move(fn);
+    if (auto* n = Node()) n->EditCallbacks().onPause = std::move(fn);
     return This();
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/detail/SequenceNode.h"
-#include "engine/tween/detail/TrackNode.h"
 
 namespace engine::tween {
 
@@ -52,7 +51,6 @@ std::uint64_t TweenManager::Adopt(std::unique_ptr<detail::TimelineNode> node) {
     node->SetKey(key);
     _roots.push_back(node.get());
     slot.node = std::move(node);
-    ++_adopted;
     return key;
 }
 
@@ -86,20 +84,19 @@ void TweenManager::Flush() {
     dead.clear();
 }
 
-Tween TweenManager::Create(float duration, std::unique_ptr<detail::Track> track) {
-    auto node = std::make_unique<detail::TrackNode>(*this, duration, std::move(track));
+Tween TweenManager::AdoptTween(std::unique_ptr<detail::TrackNode> node) {
     node->options.ease = _defaultEase;
     return Tween(_link, Adopt(std::move(node)));
 }
 
 Tween TweenManager::CreateCall(float seconds, std::function<void()> action) {
-    auto node = std::make_unique<detail::TrackNode>(*this, seconds, nullptr);
+    auto node = std::make_unique<detail::TrackNode>(seconds);
     node->options.ease = Ease::Linear;
-    node->callbacks.action = std::move(action);
+    node->EditCallbacks().action = std::move(action);
     return Tween(_link, Adopt(std::move(node)));
 }
 
-Sequence TweenManager::CreateSequence() { return Sequence(_link, Adopt(std::make_unique<detail::SequenceNode>(*this))); }
+Sequence TweenManager::CreateSequence() { return Sequence(_link, Adopt(std::make_unique<detail::SequenceNode>())); }
 
 int TweenManager::ActiveCount() const {
     int n = 0;
@@ -113,36 +110,29 @@ int TweenManager::ActiveCount() const {
 void TweenManager::Update() {
     DepthGuard guard(*this);
     const TimeState& time = _runtime.GetTime();
-    // A target can only have been lost if some object died, or a tween came, since every target was last
-    // seen alive.
-    const std::uint64_t deaths = Object::Deaths();
-    const std::uint64_t adopted = _adopted;
-    const bool mayHaveLost = deaths != _targetsSeen.deaths || adopted != _targetsSeen.adopted;
     // Tweens made during this pass take their first step next frame.
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::TimelineNode* node = _roots[i];
         if (node->Killed() || node->Parent()) continue;
-        if (mayHaveLost && node->TargetLost()) {
+        if (node->TargetLost()) {
             KillNode(*node, false);
             continue;
         }
         if (!node->Playing()) continue;
         const float dt = node->options.unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
-        const std::uint64_t before = Object::Deaths();
         try {
             node->Goto(node->Position() + dt, true);
         } catch (...) {
             Debug::LogCurrentException("tween");  // a custom ease; the other tweens still run
         }
-        Settle(*node, Object::Deaths() != before);
+        Settle(*node);
     }
-    if (Object::Deaths() == deaths && _adopted == adopted) _targetsSeen = {deaths, adopted};
 }
 
-void TweenManager::Settle(detail::TimelineNode& node, bool mayHaveLostTarget) {
+void TweenManager::Settle(detail::TimelineNode& node) {
     if (node.Killed()) return;
-    if (mayHaveLostTarget && node.TargetLost())
+    if (node.TargetLost())
         KillNode(node, false);
     else if (node.IsComplete() && node.options.autoKill)
         KillNode(node, true);
@@ -162,7 +152,7 @@ void TweenManager::KillNode(detail::TimelineNode& node, bool fireKill) {
                 if (item.child && !item.child->Killed()) pending.push_back(item.child);
         Release(*n);
     }
-    if (fireKill) Call(node.callbacks.onKill);
+    if (fireKill) Call(node.Callbacks().onKill);
 }
 
 // ---- control ----
@@ -178,14 +168,14 @@ void TweenManager::Play(detail::TimelineNode& node) {
     if (!Controllable(node, "Play") || node.IsComplete() || node.Playing()) return;
     DepthGuard guard(*this);
     node.SetPlaying(true);
-    Call(node.callbacks.onPlay);
+    Call(node.Callbacks().onPlay);
 }
 
 void TweenManager::Pause(detail::TimelineNode& node) {
     if (!Controllable(node, "Pause") || !node.Playing()) return;
     DepthGuard guard(*this);
     node.SetPlaying(false);
-    Call(node.callbacks.onPause);
+    Call(node.Callbacks().onPause);
 }
 
 void TweenManager::Restart(detail::TimelineNode& node) {
@@ -195,7 +185,7 @@ void TweenManager::Restart(detail::TimelineNode& node) {
     node.Goto(0.0, false);
     if (node.Killed()) return;
     node.SetPlaying(true);
-    if (!wasPlaying) Call(node.callbacks.onPlay);
+    if (!wasPlaying) Call(node.Callbacks().onPlay);
 }
 
 void TweenManager::Rewind(detail::TimelineNode& node) {
@@ -205,7 +195,7 @@ void TweenManager::Rewind(detail::TimelineNode& node) {
     node.Goto(0.0, false);
     if (node.Killed()) return;
     node.SetPlaying(false);
-    if (wasPlaying) Call(node.callbacks.onPause);
+    if (wasPlaying) Call(node.Callbacks().onPause);
 }
 
 void TweenManager::Complete(detail::TimelineNode& node) {
@@ -253,10 +243,10 @@ int TweenManager::ForEachRoot(Match match, Op op) {
 
 namespace {
 auto ByStringId(std::string_view id) {
-    return [id](const detail::TimelineNode& n) { return n.options.hasStringId && n.options.stringId == id; };
+    return [id](const detail::TimelineNode& n) { return n.Extras().hasStringId && n.Extras().stringId == id; };
 }
 auto ByIntId(int id) {
-    return [id](const detail::TimelineNode& n) { return n.options.hasIntId && n.options.intId == id; };
+    return [id](const detail::TimelineNode& n) { return n.Extras().hasIntId && n.Extras().intId == id; };
 }
 }  // namespace
 
@@ -293,7 +283,7 @@ int TweenManager::KillById(int id, bool complete) {
 
 int TweenManager::KillByTarget(const Object& target, bool complete) {
     return ForEachRoot(
-        [&target](const detail::TimelineNode& n) { return n.options.hasTarget && n.options.target.Get() == &target; },
+        [&target](const detail::TimelineNode& n) { return n.HasTarget(target); },
         [this, complete](detail::TimelineNode& n) { Kill(n, complete); });
 }
 

@@ -11,13 +11,14 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/detail/TimelineNode.h"
-#include "engine/tween/detail/Track.h"
+#include "engine/tween/detail/TrackNode.h"
 
 namespace engine::tween {
 
@@ -31,9 +32,12 @@ public:
     static TweenManager& Of(Runtime& runtime) { return runtime.GetModule<TweenManager>(); }
     static TweenManager& Current() { return Of(Runtime::Current()); }
 
-    // A tween that drives `track` (nothing, when null) for `duration` seconds a loop. The shortcut
+    // A tween of `duration` seconds a loop that drives a track of type T made from `args`. The shortcut
     // functions (TransformTweens.h, ValueTweens.h...) are built on it.
-    Tween Create(float duration, std::unique_ptr<detail::Track> track);
+    template <class T, class... Args>
+    Tween Create(float duration, Args&&... args) {
+        return AdoptTween(std::make_unique<detail::TrackNodeOf<T>>(duration, std::forward<Args>(args)...));
+    }
     // A tween of `seconds` that does nothing but run `action` when it completes.
     Tween CreateCall(float seconds, std::function<void()> action);
     Sequence CreateSequence();
@@ -87,11 +91,12 @@ private:
 
     void Update();
     std::uint64_t Adopt(std::unique_ptr<detail::TimelineNode> node);
+    Tween AdoptTween(std::unique_ptr<detail::TrackNode> node);
     detail::TimelineNode* Find(std::uint64_t key) const;
     void Release(detail::TimelineNode& node);
     void Flush();
     void KillNode(detail::TimelineNode& node, bool fireKill);
-    void Settle(detail::TimelineNode& node, bool mayHaveLostTarget = true);
+    void Settle(detail::TimelineNode& node);
     bool Controllable(const detail::TimelineNode& node, const char* what) const;
     template <class Match, class Op>
     int ForEachRoot(Match match, Op op);
@@ -115,13 +120,6 @@ private:
     std::vector<std::unique_ptr<detail::TimelineNode>> _graveyard;
     int _depth = 0;
     bool _rootsDirty = false;
-    // Object::Deaths() and the count of adopted nodes when every root's target was last seen alive.
-    struct TargetsSeen {
-        std::uint64_t deaths = ~std::uint64_t{0};
-        std::uint64_t adopted = 0;
-    };
-    TargetsSeen _targetsSeen;
-    std::uint64_t _adopted = 0;
 };
 
 }  // namespace engine::tween

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -18,15 +17,14 @@ namespace engine::tween {
 // From the getter's value (read when the tween starts) to `end`.
 template <class T>
 Tween Value(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    return TweenManager::Current().Create(
-        duration, std::make_unique<detail::ValueTrack<T>>(std::move(getter), std::move(setter), end));
+    return TweenManager::Current().Create<detail::ValueTrack<T>>(duration, std::move(getter),
+                                                                 std::move(setter), end);
 }
 
 // From `start` to `end`, handing each value to `onValue`.
 template <class T>
 Tween Value(T start, T end, float duration, std::function<void(T)> onValue) {
-    return TweenManager::Current().Create(duration,
-                                          std::make_unique<detail::ValueTrack<T>>(start, end, std::move(onValue)));
+    return TweenManager::Current().Create<detail::ValueTrack<T>>(duration, start, end, std::move(onValue));
 }
 
 // Runs `fn` after `seconds` (of game time, or real time when `unscaled`). It is a tween of that length:

@@ -40,6 +40,14 @@ protected:
             .OnComplete([this, tag] { events.push_back(tag + "complete"); })
             .OnKill([this, tag] { events.push_back(tag + "kill"); });
     }
+    // An object in `scene`, so that closing the scene destroys it at once.
+    GameObject& MakeIn(Scene& scene, const std::string& name) {
+        Scene& main = h.GetScene();
+        h.GetRuntime().SetActiveScene(scene);
+        GameObject& go = GameObject::Create(h.GetRuntime(), name);
+        h.GetRuntime().SetActiveScene(main);
+        return go;
+    }
     void Step(int frames = 1) { h.Step(frames, kStep); }
     TweenManager& Manager() { return TweenManager::Of(h.GetRuntime()); }
 };
@@ -367,11 +375,8 @@ TEST_F(TweenTest, ADestroyedTargetEndsTheTweenSilently) {
 }
 
 TEST_F(TweenTest, ATargetDestroyedAtOnceFromItsOwnCallbackIsNeverTouchedAgain) {
-    Scene& main = h.GetScene();
     Scene& other = h.GetRuntime().CreateScene("Other");
-    h.GetRuntime().SetActiveScene(other);
-    GameObject& go = GameObject::Create(h.GetRuntime(), "Gone");
-    h.GetRuntime().SetActiveScene(main);
+    GameObject& go = MakeIn(other, "Gone");
     Tween tween = LocalPosition(go.GetTransform(), {4, 0, 0}, 1.0f);
     Record(tween);
     tween.OnStart([&] {
@@ -381,6 +386,30 @@ TEST_F(TweenTest, ATargetDestroyedAtOnceFromItsOwnCallbackIsNeverTouchedAgain) {
     Step(3);
     EXPECT_EQ(events, (Events{"start"}));
     EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, TargetsDestroyedAtOnceByAnEarlierTweenInTheSameFrameAreNeverTouchedAgain) {
+    // Many quiet frames first, so every tween has long seen its target alive when it goes.
+    Scene& other = h.GetRuntime().CreateScene("Other");
+    GameObject& go = MakeIn(other, "Gone");
+    bool close = false;
+    Tween closer = Value<float>(0.0f, 1.0f, 10.0f, [](float) {}).OnUpdate([&] {
+        if (!close) return;
+        close = false;
+        h.GetRuntime().CloseScene(other);  // destroys the targets now
+    });
+    Tween moved = LocalPosition(go.GetTransform(), {4, 0, 0}, 10.0f);
+    int writes = 0;
+    Tween value = Value<float>(0.0f, 1.0f, 10.0f, [&](float) { ++writes; }).WithTarget(go);
+    Step(8);
+    EXPECT_EQ(writes, 8);
+
+    close = true;
+    Step(2);
+    EXPECT_EQ(writes, 8);
+    EXPECT_TRUE(closer.IsActive());
+    EXPECT_FALSE(moved.IsActive());
+    EXPECT_FALSE(value.IsActive());
 }
 
 TEST_F(TweenTest, TimeScaleAndUnscaledTime) {

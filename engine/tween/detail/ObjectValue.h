@@ -1,7 +1,7 @@
 // ObjectValue.h — a value tween on a property of an engine object, targeted at that object.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <type_traits>
 
 #include "engine/core/Component.h"
@@ -18,21 +18,20 @@ namespace engine::tween::detail {
 template <class T, class O, class Get, class Set>
 Tween ObjectValue(O& object, Get get, Set set, T end, float duration) {
     Ref<O> ref(object);
-    auto track = std::make_unique<ValueTrack<T>>(
-        [ref, get]() -> T {
-            O* o = ref.Get();
-            return o ? static_cast<T>(get(*o)) : T{};
-        },
-        [ref, set](T value) {
-            if (O* o = ref.Get()) set(*o, value);
-        },
-        end);
+    std::function<T()> getter = [ref, get]() -> T {
+        O* o = ref.Get();
+        return o ? static_cast<T>(get(*o)) : T{};
+    };
+    std::function<void(T)> setter = [ref, set](T value) {
+        if (O* o = ref.Get()) set(*o, value);
+    };
     Runtime* runtime = nullptr;
     if constexpr (std::is_base_of_v<Component, O>)
         runtime = &object.GetRuntime();
     else
         runtime = &Runtime::Current();
-    Tween t = TweenManager::Of(*runtime).Create(duration, std::move(track));
+    Tween t =
+        TweenManager::Of(*runtime).Create<ValueTrack<T>>(duration, std::move(getter), std::move(setter), end);
     t.WithTarget(object);
     return t;
 }

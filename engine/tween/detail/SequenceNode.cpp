@@ -4,7 +4,7 @@
 
 namespace engine::tween::detail {
 
-SequenceNode::SequenceNode(TweenManager& manager) : TimelineNode(manager) { options.ease = Ease::Linear; }
+SequenceNode::SequenceNode() { options.ease = Ease::Linear; }
 
 void SequenceNode::AddChild(TimelineNode& child, double at) {
     at = std::max(0.0, at);
@@ -14,7 +14,7 @@ void SequenceNode::AddChild(TimelineNode& child, double at) {
     item.child = &child;
     _items.push_back(std::move(item));
     _lastStart = at;
-    _length = std::max(_length, at + _items.back().length);
+    SetLength(std::max(_length, at + _items.back().length));
 }
 
 void SequenceNode::AddCallback(std::function<void()> callback, double at) {
@@ -24,10 +24,15 @@ void SequenceNode::AddCallback(std::function<void()> callback, double at) {
     item.callback = std::move(callback);
     _items.push_back(std::move(item));
     _lastStart = at;
-    _length = std::max(_length, at);
+    SetLength(std::max(_length, at));
 }
 
-void SequenceNode::AddInterval(double seconds) { _length += std::max(0.0, seconds); }
+void SequenceNode::AddInterval(double seconds) { SetLength(_length + std::max(0.0, seconds)); }
+
+void SequenceNode::SetLength(double length) {
+    _length = length;
+    SetLoopLength(static_cast<float>(length));
+}
 
 void SequenceNode::Capture() {
     // Time order, so one step over several items runs them as they happen.
@@ -38,7 +43,7 @@ double SequenceNode::Effective(int loop, double local) const {
     if (!(_length > 0.0)) return 0.0;
     double t = local;
     if (options.loopType == LoopType::Yoyo && loop % 2 == 1) t = _length - t;
-    if (!options.customEase && options.ease == Ease::Linear) return t;  // exact: no round trip through 0..1
+    if (!Extras().customEase && options.ease == Ease::Linear) return t;  // exact: no round trip through 0..1
     return _length * EaseProgress(static_cast<float>(t / _length));
 }
 

@@ -21,10 +21,9 @@ public:
         std::function<void()> callback;
     };
 
-    explicit SequenceNode(TweenManager& manager);
+    SequenceNode();
 
     bool IsSequence() const override { return true; }
-    float LoopLength() const override { return static_cast<float>(_length); }
 
     void AddChild(TimelineNode& child, double at);
     void AddCallback(std::function<void()> callback, double at);
@@ -41,6 +40,7 @@ protected:
 
 private:
     double Effective(int loop, double local) const;
+    void SetLength(double length);
     void MoveTo(double time, bool fire);
 
     std::vector<Item> _items;

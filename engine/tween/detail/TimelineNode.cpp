@@ -13,6 +13,13 @@ namespace {
 constexpr int kMaxLoopsPerStep = 100;
 }  // namespace
 
+const NodeExtras TimelineNode::kNoExtras;
+
+NodeExtras& TimelineNode::EditExtras() {
+    if (!_extras) _extras = std::make_unique<NodeExtras>();
+    return *_extras;
+}
+
 int TimelineNode::EffectiveLoops() const {
     if (!(LoopLength() > 0.0f)) return 1;
     if (_loopsOverride > 0) return _loopsOverride;
@@ -27,19 +34,17 @@ double TimelineNode::TotalLength() const {
 }
 
 float TimelineNode::EaseProgress(float t) const {
-    if (options.customEase) return options.customEase(t);
+    if (const auto& custom = Extras().customEase) return custom(t);
     return EvaluateEase(options.ease, t, options.overshoot);
 }
 
-bool TimelineNode::Invoke(const std::function<void()>& fn, unsigned epoch) {
-    if (fn) {
-        // A copy: the callback may replace itself.
-        auto call = fn;
-        try {
-            call();
-        } catch (...) {
-            Debug::LogCurrentException("tween callback");
-        }
+bool TimelineNode::Call(const std::function<void()>& fn, unsigned epoch) {
+    // A copy: the callback may replace itself.
+    auto call = fn;
+    try {
+        call();
+    } catch (...) {
+        Debug::LogCurrentException("tween callback");
     }
     return !Interrupted(epoch);
 }
@@ -78,7 +83,9 @@ void TimelineNode::Goto(double position, bool fire) {
     }
     if (fire && !_startFired) {
         _startFired = true;
-        if (!Invoke(callbacks.onStart, epoch)) return;
+        // Looked at even without a callback: nothing above has checked the target since this move began.
+        Invoke(Callbacks().onStart, epoch);
+        if (Interrupted(epoch)) return;
     }
 
     const double length = LoopLength();
@@ -129,14 +136,14 @@ void TimelineNode::Goto(double position, bool fire) {
         _complete = atEnd;
         return;
     }
-    if (!Invoke(callbacks.onUpdate, epoch)) return;
+    if (!Invoke(Callbacks().onUpdate, epoch)) return;
     for (int i = 0; i < crossed; ++i)
-        if (!Invoke(callbacks.onStepComplete, epoch)) return;
+        if (!Invoke(Callbacks().onStepComplete, epoch)) return;
     if (atEnd && !_complete) {
         _complete = true;
         _playing = false;
-        if (!Invoke(callbacks.action, epoch)) return;
-        Invoke(callbacks.onComplete, epoch);
+        if (!Invoke(Callbacks().action, epoch)) return;
+        Invoke(Callbacks().onComplete, epoch);
     }
 }
 

@@ -8,35 +8,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenOptions.h"
 
-namespace engine::tween {
-class TweenManager;
-}
-
 namespace engine::tween::detail {
 
+// Read every step.
 struct NodeOptions {
     float delay = 0.0f;
     int loops = 1;  // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     float overshoot = kDefaultOvershoot;
-    std::function<float(float)> customEase;  // wins over `ease` when set
     bool relative = false;
     bool from = false;
     bool unscaledTime = false;
     bool autoKill = true;
-    std::string stringId;
-    bool hasStringId = false;
-    int intId = 0;
-    bool hasIntId = false;
-    Ref<Object> target;  // for KillByTarget; the node dies silently with it
-    bool hasTarget = false;
 };
 
 struct NodeCallbacks {
@@ -50,18 +41,49 @@ struct NodeCallbacks {
     std::function<void()> action;  // a delayed call's own work, run just before onComplete
 };
 
-class TimelineNode {
+// What most nodes never get, made the first time something is set in it.
+struct NodeExtras {
+    NodeCallbacks callbacks;
+    std::function<float(float)> customEase;  // wins over options.ease when set
+    std::string stringId;
+    bool hasStringId = false;
+    int intId = 0;
+    bool hasIntId = false;
+};
+
+// A step reads only the node's first two cache lines: the play state, the options and, for a tween, the
+// track pointer. Aligned to a line, so that the track made with a tween starts on the next one.
+class alignas(64) TimelineNode {
+    TimelineNode* _parent = nullptr;
+    double _position = 0.0;
+    mutable std::uint64_t _aliveAtDeaths = kNotSeenAlive;
+    std::unique_ptr<NodeExtras> _extras;
+    unsigned _epoch = 0;
+    int _completedLoops = 0;
+    int _loopsOverride = 0;  // set by GotoEnd on an endless node
+    float _loopLength = 0.0f;
+    bool _playing = true;
+    bool _captured = false;
+    bool _startFired = false;
+    bool _complete = false;
+    bool _killed = false;
+    bool _hasTarget = false;
+
 public:
-    explicit TimelineNode(TweenManager& manager) : _manager(&manager) {}
+    TimelineNode() = default;
     virtual ~TimelineNode() = default;
     TimelineNode(const TimelineNode&) = delete;
     TimelineNode& operator=(const TimelineNode&) = delete;
 
     NodeOptions options;
-    NodeCallbacks callbacks;
+    // As set; all empty when nothing was.
+    const NodeExtras& Extras() const { return _extras ? *_extras : kNoExtras; }
+    NodeExtras& EditExtras();
+    const NodeCallbacks& Callbacks() const { return Extras().callbacks; }
+    NodeCallbacks& EditCallbacks() { return EditExtras().callbacks; }
 
     virtual bool IsSequence() const { return false; }
-    virtual float LoopLength() const = 0;
+    float LoopLength() const { return _loopLength; }
     // The loops that will run: endless is -1; a node of zero length runs once, whatever it was told.
     int EffectiveLoops() const;
     // Delay plus all loops; infinity for an endless node.
@@ -70,12 +92,26 @@ public:
     void Goto(double position, bool fire);
     // Jumps to the end with callbacks; an endless node ends at the end of its current loop.
     void GotoEnd();
-    // The target (or the object a tween writes to) was destroyed.
-    virtual bool TargetLost() const { return options.hasTarget && !options.target.Get(); }
+    // The target (or the object a tween writes to) was destroyed. A Ref only turns null when some object
+    // dies, so the Refs are looked at again only after Object::Deaths() moved on from when they were last
+    // seen alive.
+    bool TargetLost() const {
+        const std::uint64_t deaths = Object::Deaths();
+        if (deaths == _aliveAtDeaths) return false;
+        if (TargetGone()) return true;
+        _aliveAtDeaths = deaths;
+        return false;
+    }
+    // For KillByTarget; the node dies silently with it.
+    void SetTarget(Object& target) {
+        _target = Ref<Object>(target);
+        _hasTarget = true;
+        _aliveAtDeaths = kNotSeenAlive;
+    }
+    bool HasTarget(const Object& target) const { return _hasTarget && _target.Get() == &target; }
 
     std::uint64_t Key() const { return _key; }
     void SetKey(std::uint64_t key) { _key = key; }
-    TweenManager& Manager() const { return *_manager; }
     double Position() const { return _position; }
     bool Playing() const { return _playing; }
     void SetPlaying(bool playing) { _playing = playing; }
@@ -89,6 +125,8 @@ public:
     void SetParent(TimelineNode* parent) { _parent = parent; }
 
 protected:
+    // Looks through the Refs: the target, or for a tween the object its track writes to, is gone.
+    virtual bool TargetGone() const { return _hasTarget && !_target.Get(); }
     // Called once, when the node first leaves its delay: take start values.
     virtual void Capture() {}
     // Shows the node at `local` seconds into loop `loop`.
@@ -98,26 +136,22 @@ protected:
     // Shows the very start of the timeline, silently.
     virtual void RenderStart() = 0;
 
+    void SetLoopLength(float seconds) { _loopLength = seconds; }
     float EaseProgress(float t) const;
     unsigned Epoch() const { return _epoch; }
     // The node was killed, moved by a nested call (a callback restarting it), or lost its target.
     bool Interrupted(unsigned epoch) const { return _killed || _epoch != epoch || TargetLost(); }
     // Runs a callback into game code (an exception is logged); false when the node was interrupted by it.
-    bool Invoke(const std::function<void()>& fn, unsigned epoch);
+    // An empty one runs nothing and so interrupts nothing.
+    bool Invoke(const std::function<void()>& fn, unsigned epoch) { return !fn || Call(fn, epoch); }
 
 private:
-    TweenManager* _manager;
-    TimelineNode* _parent = nullptr;
+    static constexpr std::uint64_t kNotSeenAlive = ~std::uint64_t{0};
+    static const NodeExtras kNoExtras;
+    bool Call(const std::function<void()>& fn, unsigned epoch);
+
     std::uint64_t _key = 0;
-    double _position = 0.0;
-    unsigned _epoch = 0;
-    int _completedLoops = 0;
-    int _loopsOverride = 0;  // set by GotoEnd on an endless node
-    bool _playing = true;
-    bool _captured = false;
-    bool _startFired = false;
-    bool _complete = false;
-    bool _killed = false;
+    Ref<Object> _target;
 };
 
 }  // namespace engine::tween::detail

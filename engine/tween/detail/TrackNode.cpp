@@ -4,10 +4,13 @@
 
 namespace engine::tween::detail {
 
-TrackNode::TrackNode(TweenManager& manager, float duration, std::unique_ptr<Track> track)
-    : TimelineNode(manager), _duration(duration > 0.0f ? duration : 0.0f), _track(std::move(track)) {}
+static_assert(sizeof(TrackNode) == 128, "a tween's step reads its first two cache lines, and its track starts after");
 
-bool TrackNode::TargetLost() const { return TimelineNode::TargetLost() || (_track && _track->SubjectLost()); }
+TrackNode::TrackNode(float duration, Track* track) : _track(track) {
+    SetDuration(duration);
+}
+
+bool TrackNode::TargetGone() const { return TimelineNode::TargetGone() || (_track && _track->SubjectLost()); }
 
 // Getters and setters are game code: one that throws is logged and the tween runs on.
 void TrackNode::Capture() {
@@ -21,7 +24,8 @@ void TrackNode::Capture() {
 
 void TrackNode::Render(int loop, double local, bool /*fire*/) {
     if (!_track) return;
-    float p = _duration > 0.0f ? static_cast<float>(local / _duration) : 1.0f;
+    const float duration = LoopLength();
+    float p = duration > 0.0f ? static_cast<float>(local / duration) : 1.0f;
     if (options.loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0f - p;
     float progress = EaseProgress(p);
     if (options.loopType == LoopType::Incremental) progress += static_cast<float>(loop);

@@ -38,7 +38,7 @@ void StartEnd(T current, T given, bool relative, bool from, T& start, T& end) {
 // ---- VectorTrack ----
 
 VectorTrack::VectorTrack(Transform& transform, VectorProperty property, glm::vec3 end, int axis)
-    : _transform(transform), _property(property), _given(end), _axis(axis) {}
+    : _property(property), _axis(axis), _transform(transform), _given(end) {}
 
 void VectorTrack::Capture(bool relative, bool from) {
     Transform* t = _transform.Get();

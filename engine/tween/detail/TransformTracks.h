@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenOptions.h"
+#include "engine/tween/detail/LiveRef.h"
 #include "engine/tween/detail/Track.h"
 
 namespace engine::tween::detail {
@@ -16,7 +17,8 @@ enum class VectorProperty { LocalPosition, Position, LocalScale };
 glm::vec3 ReadVector(const Transform& t, VectorProperty property);
 void WriteVector(Transform& t, VectorProperty property, glm::vec3 value);
 
-// Position or scale, all axes or one (`axis` -1 for all).
+// Position or scale, all axes or one (`axis` -1 for all). A step reads its first 56 bytes, one cache line:
+// its own values, then what its transform's Get() reads while nothing died.
 class VectorTrack final : public Track {
 public:
     VectorTrack(Transform& transform, VectorProperty property, glm::vec3 end, int axis = -1);
@@ -25,12 +27,12 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
-    VectorProperty _property;
-    glm::vec3 _given;
-    int _axis;
     glm::vec3 _start{0};
     glm::vec3 _end{0};
+    VectorProperty _property;
+    int _axis;
+    LiveRef<Transform> _transform;
+    glm::vec3 _given;
 };
 
 // Euler angles in degrees, local or world.
@@ -42,7 +44,7 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     bool _local;
     glm::vec3 _given;
     RotateMode _mode;
@@ -59,7 +61,7 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     bool _local;
     glm::quat _given;
     glm::quat _start{1, 0, 0, 0};
@@ -78,7 +80,7 @@ public:
     static float Shape(float p, int vibrato, float elasticity);
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     VectorProperty _property;
     glm::vec3 _punch;
     int _vibrato;
@@ -95,7 +97,7 @@ public:
     bool SubjectLost() const override { return !_transform.Get(); }
 
 private:
-    Ref<Transform> _transform;
+    LiveRef<Transform> _transform;
     bool _local;
     glm::vec3 _given;
     float _height;
