@@ -34,19 +34,16 @@ void HumanoidAnimationSynchronizer::FixedUpdate() {
     engine::Transform* target = _targetRoot.Get();
     if (!source || !target) return;
     if (_pairsCheckedAt != engine::Object::Deaths()) RefreshPairs();
-    // Versions are noted after every copy is made: the first bone is usually the root, whose position is
-    // copied too.
+    // The root's position goes first and its versions are noted last: the first bone is usually the root,
+    // whose rotation is copied too. A copy changes only its own target, so each bone is noted as it is copied.
     const bool rootStale = !_rootCopied.Current(*source, *target);
     if (rootStale) target->SetLocalPosition(source->LocalPosition());
-    _copiedNow.clear();
-    for (std::size_t i = 0; i < _pairs.size(); ++i) {
-        Pair& pair = _pairs[i];
+    for (Pair& pair : _pairs) {
         if (!pair.from || !pair.to || pair.copied.Current(*pair.from, *pair.to)) continue;
         pair.to->SetLocalRotation(pair.from->LocalRotation());
-        _copiedNow.push_back(i);
+        pair.copied.Note(*pair.from, *pair.to);
     }
     if (rootStale) _rootCopied.Note(*source, *target);
-    for (std::size_t i : _copiedNow) _pairs[i].copied.Note(*_pairs[i].from, *_pairs[i].to);
 }
 
 }  // namespace game

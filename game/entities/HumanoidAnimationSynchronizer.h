@@ -58,7 +58,6 @@ private:
     std::vector<Pair> _pairs;
     std::uint64_t _pairsCheckedAt = ~std::uint64_t{0};
     Copied _rootCopied;
-    std::vector<std::size_t> _copiedNow;
 };
 
 }  // namespace game
