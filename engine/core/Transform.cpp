@@ -19,10 +19,9 @@ void Transform::CopyPoseFrom(const Transform& other) {
     ++_localVersion;
 }
 
-void Transform::MarkWorldDirty() {
+void Transform::MarkWorldDirtyBelow() {
     // A stale transform has only stale descendants: computing a child's matrix refreshes its parents first.
     // Listeners hear of the first change after each time they read the matrix (which makes it clean again).
-    if (_worldDirty) return;
     _worldDirty = true;
     GameObject& object = GetGameObject();
     if (object._poseListeners > 0) object.NotifyWorldPoseChanged();

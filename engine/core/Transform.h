@@ -70,7 +70,9 @@ public:
 
     // Called when this transform's world pose changed; marks the cached matrices below it stale and tells
     // the components that listen for it (see Component::ListenForWorldPose).
-    void MarkWorldDirty();
+    void MarkWorldDirty() {
+        if (!_worldDirty) MarkWorldDirtyBelow();  // already stale: so is everything below
+    }
 
 protected:
     // Copies the local pose from the transform this one replaces (a RectTransform taking over).
@@ -79,6 +81,8 @@ protected:
 private:
     // The inverse of the world matrix, kept until the matrix is next recomputed.
     const glm::mat4& InverseWorld() const;
+    // Out of line, so that setting a pose under a transform already stale costs no more than the check.
+    [[gnu::noinline]] void MarkWorldDirtyBelow();
 
     friend class GameObject;
     // What a pose change writes and checks, side by side: it touches as few cache lines as it can.
