@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTrack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
@@ -72,7 +73,7 @@ glm::vec3 AnimationTrack::SampleVector(float seconds) const {
     return glm::mix(keys[a].value, keys[b].value, t);
 }
 
-void AnimationTrack::SampleRotation(float seconds, glm::quat& out) const {
+void AnimationTrack::SampleRotation(float seconds, glm::quat& out, TurnMemo& memo) const {
     if (keys.empty()) {
         out = glm::quat(1, 0, 0, 0);
         return;
@@ -91,13 +92,20 @@ void AnimationTrack::SampleRotation(float seconds, glm::quat& out) const {
     }
     const glm::quat& to = _rotations[b];
     const Turn& turn = _turns[a];
-    if (turn.inverseSine == 0.0f)
-        out = glm::normalize(glm::mix(from, to, t));
+    if (turn.inverseSine == 0.0f)  // glm::mix's own linear blend, which its test of the keys' cosine would pick
+        out = glm::normalize(glm::quat(glm::mix(from.w, to.w, t), glm::mix(from.x, to.x, t), glm::mix(from.y, to.y, t),
+                                       glm::mix(from.z, to.z, t)));
     else {
         // sin((1 - t)a) = sin(a)cos(ta) - cos(a)sin(ta): one angle's sine and cosine, computed together.
-        const float sine = std::sin(t * turn.angle), cosine = std::cos(t * turn.angle);
-        const float toWeight = sine * turn.inverseSine;
-        out = from * (cosine - turn.cosine * toWeight) + to * toWeight;  // unit, as both keys are
+        const float angle = t * turn.angle;
+        const auto angleBits = std::bit_cast<std::uint32_t>(angle);
+        if (memo.angleBits != angleBits) {
+            memo.sine = std::sin(angle);
+            memo.cosine = std::cos(angle);
+            memo.angleBits = angleBits;
+        }
+        const float toWeight = memo.sine * turn.inverseSine;
+        out = from * (memo.cosine - turn.cosine * toWeight) + to * toWeight;  // unit, as both keys are
     }
 }
 

@@ -9,6 +9,7 @@
 // the last the last.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,19 @@ struct AnimationTrack {
         SampleRotation(seconds, q);
         return q;
     }
+    // The last angle a rotation sample took the sine and cosine of, passed from track to track through a
+    // pose: mirrored limbs turn through the same angle at the same moment. It starts out holding the exact
+    // pair of angle 0.
+    struct TurnMemo {
+        std::uint32_t angleBits = 0;
+        float sine = 0.0f, cosine = 1.0f;
+    };
     // The same, written to `out` whole (the per-frame form).
-    void SampleRotation(float seconds, glm::quat& out) const;
+    void SampleRotation(float seconds, glm::quat& out, TurnMemo& memo) const;
+    void SampleRotation(float seconds, glm::quat& out) const {
+        TurnMemo memo;
+        SampleRotation(seconds, out, memo);
+    }
 
     static void Describe(TypeBuilder<AnimationTrack>& b);
 

@@ -315,10 +315,11 @@ void Animator::SampleState(const AnimatorController& c, int layer, const Playhea
     if (static_cast<std::size_t>(p.state) >= states.size() || static_cast<std::size_t>(p.state) >= runs.size()) return;
     const TrackRun run = runs[static_cast<std::size_t>(p.state)];
     const float seconds = ClipSeconds(states[static_cast<std::size_t>(p.state)], p.time);
+    AnimationTrack::TurnMemo memo;
     for (const BoundTrack *bound = _stateTracks.data() + run.first, *end = bound + run.count; bound != end; ++bound) {
         const auto channel = static_cast<std::size_t>(bound->channel);
         if (bound->track->property == AnimatedProperty::Rotation)
-            bound->track->SampleRotation(seconds, poses[channel].rotation);
+            bound->track->SampleRotation(seconds, poses[channel].rotation, memo);
         else
             poses[channel].vector = bound->track->SampleVector(seconds);
         posed[channel] = stamp;
@@ -327,9 +328,14 @@ void Animator::SampleState(const AnimatorController& c, int layer, const Playhea
 
 inline void Animator::Rest(Channel& channel, Transform& target) {
     if (channel.atRest && target.LocalVersion() == channel.restVersion) return;
-    channel.rest.Write(target, channel.property);
-    // Skipped from now on only while writing it again would change nothing.
+    // The other property of the same transform moving (a played position beside a resting rotation) bumps
+    // the version every frame while this one still holds its rest pose.
     channel.atRest = TrackPose::Read(target, channel.property).Equals(channel.rest, channel.property);
+    if (!channel.atRest) {
+        channel.rest.Write(target, channel.property);
+        // Skipped from now on only while writing it again would change nothing.
+        channel.atRest = TrackPose::Read(target, channel.property).Equals(channel.rest, channel.property);
+    }
     channel.restVersion = target.LocalVersion();
 }
 
@@ -349,6 +355,7 @@ void Animator::PoseOneState(const AnimatorController& c, const Playhead& p) {
     Channel* const channels = _channels.data();
     Transform* const* const targets = _targets.data();
     const std::size_t count = _channels.size();
+    AnimationTrack::TurnMemo memo;
     for (std::size_t i = 0; i < count; ++i) {
         Channel& channel = channels[i];
         Transform* target = targets[i];
@@ -357,9 +364,9 @@ void Animator::PoseOneState(const AnimatorController& c, const Playhead& p) {
             if (!target) continue;
             channel.atRest = false;
             if (channel.property == AnimatedProperty::Rotation) {
-                TrackPose pose;
-                track.SampleRotation(seconds, pose.rotation);
-                pose.Write(*target, AnimatedProperty::Rotation);
+                glm::quat rotation;
+                track.SampleRotation(seconds, rotation, memo);
+                if (target->LocalRotation() != rotation) target->SetLocalRotation(rotation);
             } else {
                 TrackPose pose;
                 pose.vector = track.SampleVector(seconds);
@@ -453,11 +460,15 @@ bool Animator::AdvanceLayers(float deltaTime) {
         }
         const float previous = run.current.time;
         const bool entered = run.current.entered;
-        const AnimatorState* state = StateDef(layer, run.current.state);
+        const AnimatorControllerLayer* layerDef = LayerDef(layer);
+        const AnimatorState* state =
+            layerDef && static_cast<std::size_t>(run.current.state) < layerDef->states.size()
+                ? &layerDef->states[static_cast<std::size_t>(run.current.state)]
+                : nullptr;
         if (state && state->events.empty()) {
             // Nothing can fire on the way, so the layer and state in hand stay good for the transitions.
             run.current.time = previous + dt * StateRate(*state);
-            const AnimatorControllerLayer& def = *LayerDef(layer);  // there, as the state is
+            const AnimatorControllerLayer& def = *layerDef;
             if (TransitionsMayFire(run, def)) TryTransitions(layer, def, *state, previous);
             if (run.generation == generation) run.current.entered = false;
             continue;

@@ -427,6 +427,50 @@ TEST(AnimatorTracksTest, RotationSamplesFollowTheArcBetweenKeys) {
     }
 }
 
+// The tracks of a pose pass their last sine and cosine along: whatever the order, each sample is exactly
+// what the track gives on its own, whether the angle repeats (mirrored limbs) or not.
+TEST(AnimatorTracksTest, SamplesSharingAPoseGiveWhatEachGivesAlone) {
+    auto rotation = [](std::vector<AnimationKey> keys) {
+        AnimationTrack t;
+        t.property = AnimatedProperty::Rotation;
+        t.keys = std::move(keys);
+        t.Prepare();
+        return t;
+    };
+    const AnimationTrack left = rotation({{0.0f, {32, 0, 0}}, {0.35f, {-32, 0, 0}}, {0.7f, {32, 0, 0}}});
+    const AnimationTrack right = rotation({{0.0f, {-32, 0, 0}}, {0.35f, {32, 0, 0}}, {0.7f, {-32, 0, 0}}});
+    const AnimationTrack arm = rotation({{0.0f, {-28, 0, -6}}, {0.35f, {28, 0, -6}}, {0.7f, {-28, 0, -6}}});
+    const AnimationTrack still = rotation({{0.0f, {8, 0, 0}}, {0.7f, {8, 0, 0}}});
+    const AnimationTrack slow = rotation({{0.0f, {0, 0, 0}}, {1.4f, {0, 0, 64}}});
+    struct Step {
+        const AnimationTrack* track;
+        float seconds;
+    };
+    const std::vector<std::vector<Step>> poses = {
+        {{&left, 0.1f}, {&right, 0.1f}, {&arm, 0.1f}, {&left, 0.1f}},  // a repeat, then a new angle, then back
+        {{&left, 0.1f}, {&left, 0.2f}, {&right, 0.2f}},                  // another moment through the same memo
+        {{&left, 0.35f}, {&slow, 0.0f}, {&right, 0.35f}},                // angle 0: the pair the memo starts with
+        {{&arm, 0.5f}, {&still, 0.5f}, {&arm, 0.5f}, {&slow, 0.7f}},     // a blend that takes no sine between
+    };
+    for (std::size_t p = 0; p < poses.size(); ++p) {
+        AnimationTrack::TurnMemo memo;
+        for (const Step& step : poses[p]) {
+            glm::quat shared;
+            step.track->SampleRotation(step.seconds, shared, memo);
+            const glm::quat alone = step.track->SampleRotation(step.seconds);
+            EXPECT_EQ(shared, alone) << "pose " << p << " at " << step.seconds;
+        }
+    }
+    // The first pose does repeat an angle: mirrored limbs meet the same one.
+    AnimationTrack::TurnMemo memo;
+    glm::quat q;
+    left.SampleRotation(0.1f, q, memo);
+    const std::uint32_t angle = memo.angleBits;
+    right.SampleRotation(0.1f, q, memo);
+    EXPECT_EQ(memo.angleBits, angle);
+    EXPECT_NE(angle, 0u);
+}
+
 TEST_F(AnimatorTest, ParametersChangedAfterIdleFramesAndTransitionsAddedAfterBindingAreSeen) {
     // Many frames in which nothing a transition reads changes, then the parameter it waits for.
     animator->Play("Running");
