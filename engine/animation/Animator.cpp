@@ -116,8 +116,9 @@ const AnimatorControllerLayer* Animator::LayerDef(int layer) const {
     return &c->Layers()[static_cast<std::size_t>(layer)];
 }
 
-const AnimatorState* Animator::StateDef(int layer, int state) const {
-    const AnimatorControllerLayer* l = LayerDef(layer);
+const AnimatorState* Animator::StateDef(int layer, int state) const { return StateIn(LayerDef(layer), state); }
+
+const AnimatorState* Animator::StateIn(const AnimatorControllerLayer* l, int state) {
     if (!l || state < 0 || static_cast<std::size_t>(state) >= l->states.size()) return nullptr;
     return &l->states[static_cast<std::size_t>(state)];
 }
@@ -461,10 +462,7 @@ bool Animator::AdvanceLayers(float deltaTime) {
         const float previous = run.current.time;
         const bool entered = run.current.entered;
         const AnimatorControllerLayer* layerDef = LayerDef(layer);
-        const AnimatorState* state =
-            layerDef && static_cast<std::size_t>(run.current.state) < layerDef->states.size()
-                ? &layerDef->states[static_cast<std::size_t>(run.current.state)]
-                : nullptr;
+        const AnimatorState* state = StateIn(layerDef, run.current.state);
         if (state && state->events.empty()) {
             // Nothing can fire on the way, so the layer and state in hand stay good for the transitions.
             run.current.time = previous + dt * StateRate(*state);
@@ -488,10 +486,13 @@ bool Animator::AdvanceLayers(float deltaTime) {
     return true;
 }
 
+bool Animator::Untouched(const LayerRun& run, const AnimatorControllerLayer& def) const {
+    return run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
+           run.triedTransitions == def.transitions.size();
+}
+
 bool Animator::TransitionsMayFire(const LayerRun& run, const AnimatorControllerLayer& def) const {
-    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
-                           run.triedTransitions == def.transitions.size();
-    return !untouched || run.triedExitTimes;  // else only conditions could fire one, and they read as before
+    return !Untouched(run, def) || run.triedExitTimes;  // else only conditions could fire one, and they read as before
 }
 
 Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTime) {
@@ -532,8 +533,7 @@ Animator::Played Animator::AdvancePlayhead(int layer, Playhead& p, float deltaTi
 void Animator::TryTransitions(int layer, const AnimatorControllerLayer& def, const AnimatorState& current,
                               float previous) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    const bool untouched = run.triedParameters == _parametersVersion && run.triedGeneration == run.generation &&
-                           run.triedTransitions == def.transitions.size();
+    const bool untouched = Untouched(run, def);
     const float now = run.current.time;
     auto exitReached = [&](float exitTime) {
         if (!current.loop) return now >= exitTime;

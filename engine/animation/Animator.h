@@ -140,6 +140,8 @@ private:
     void RefreshTargets() const;
     const AnimatorControllerLayer* LayerDef(int layer) const;
     const AnimatorState* StateDef(int layer, int state) const;
+    // A state of `layer`; null when either is missing.
+    static const AnimatorState* StateIn(const AnimatorControllerLayer* layer, int state);
     bool Resolve(std::string_view stateName, int& layer, int& state) const;
     Parameter* FindParameter(std::string_view name, AnimatorControllerParameterType type, const char* setter);
     const Parameter* FindParameter(std::string_view name) const;
@@ -148,6 +150,8 @@ private:
     // the controller), or destroy the animator.
     enum class Played { Through, Interrupted, AnimatorGone };
     Played AdvancePlayhead(int layer, Playhead& p, float deltaTime);
+    // Nothing a transition without an exit time reads has changed since they were all last tried.
+    bool Untouched(const LayerRun& run, const AnimatorControllerLayer& def) const;
     // Whether a transition could fire now that did not when they were last all tried.
     bool TransitionsMayFire(const LayerRun& run, const AnimatorControllerLayer& def) const;
     void TryTransitions(int layer, const AnimatorControllerLayer& def, const AnimatorState& current, float previous);
