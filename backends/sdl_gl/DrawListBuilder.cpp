@@ -306,9 +306,15 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
             if (item.skin) {
                 item.firstBone = static_cast<int>(out.bones.size());
                 item.skin->AppendBoneMatrices(skinned, out.bones);
-                // The bones move the mesh out of its bind-time box; their own spread bounds it well enough.
-                for (const auto& bone : skinned.Bones()) item.bounds.Encapsulate(bone->Position());
-                item.bounds.extents += glm::vec3(0.5f);
+                if (item.skin->BoneCount() == 1) {
+                    // On one bone the mesh moves whole: its own box, where the bone puts it. A looser box
+                    // would draw it finer (and cull it later) than the same part on a mesh renderer.
+                    item.bounds = mesh->bounds().Transformed(out.bones[static_cast<std::size_t>(item.firstBone)]);
+                } else {
+                    // The bones move the mesh out of its bind-time box; their own spread bounds it well enough.
+                    for (const auto& bone : skinned.Bones()) item.bounds.Encapsulate(bone->Position());
+                    item.bounds.extents += glm::vec3(0.5f);
+                }
             }
         } else if (Is<SpriteRenderer>(component)) {
             const auto& sprite = static_cast<const SpriteRenderer&>(component);

@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -58,6 +59,21 @@ protected:
         return list.meshes.size() == 1 ? list.meshes[0].mesh : nullptr;
     }
 
+    // The same, the mesh skinned to one bone of its own at that place.
+    const Mesh* DrawnOnOneBoneAt(Mesh& mesh, float distance) {
+        GameObject& o = h.Create("Part");
+        o.GetTransform().SetPosition({0, 0, distance});
+        GameObject& bone = h.Create("Bone", &o.GetTransform());
+        auto& skin = o.AddComponent<SkinnedMeshRenderer>();
+        skin.SetSharedMesh(&mesh);
+        skin.SetBones({Ref<Transform>(&bone.GetTransform())});
+        skin.SetSharedMaterial(&material);
+        backend::DrawList list;
+        builder.Build(h.GetRuntime(), list);
+        o.SetActive(false);
+        return list.meshes.size() == 1 ? list.meshes[0].mesh : nullptr;
+    }
+
     Harness h;
     Material material{"Standard"};
     backend::DrawListBuilder builder;
@@ -82,6 +98,15 @@ TEST_F(DrawDetailTest, AMeshSmallOnScreenIsDrawnAsItsCoarserCopy) {
     Mesh& lost = NewMesh(0);
     lost.SetCoarserCopies({Ref<Mesh>()});
     EXPECT_EQ(DrawnAt(lost, 30), &lost);
+}
+
+TEST_F(DrawDetailTest, APartSkinnedToOneBoneIsDrawnAsFineAsTheSamePartOnAMeshRenderer) {
+    Mesh& mesh = NewMesh(3);
+    for (const float distance : {2.0f, 5.0f, 10.0f, 30.0f, 60.0f}) {
+        const Mesh* placed = DrawnAt(mesh, distance);
+        ASSERT_NE(placed, nullptr) << distance;
+        EXPECT_EQ(DrawnOnOneBoneAt(mesh, distance), placed) << distance;
+    }
 }
 
 TEST_F(DrawDetailTest, WhatOnlyShowsOutsideTheMaskIsLeftOutWhereTheMaskCoversItWhole) {
