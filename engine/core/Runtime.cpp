@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,11 @@ Runtime* g_current = nullptr;
 
 namespace detail {
 TaskScheduler* CurrentTaskScheduler() { return g_current ? &g_current->Tasks() : nullptr; }
+
+std::size_t NewModuleSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 }  // namespace detail
 
 Runtime::Runtime() {
@@ -32,7 +38,11 @@ Runtime::~Runtime() {
     while (!_scenes.empty()) CloseScene(*_scenes.back());
     _coroutines.Clear();
     _tasks.DestroyAll();
-    while (!_modules.empty()) _modules.pop_back();
+    // Last made, first gone; a module being destroyed is no longer found.
+    while (!_modules.empty()) {
+        _moduleBySlot[_modules.back().first] = nullptr;
+        _modules.pop_back();
+    }
     g_current = previous == this ? nullptr : previous;
     if (!g_current) Logger::SetCurrent(nullptr);
 }

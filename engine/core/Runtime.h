@@ -23,7 +23,6 @@
 #include <mutex>
 #include <random>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
@@ -48,6 +47,17 @@ class RuntimeModule {
 public:
     virtual ~RuntimeModule() = default;
 };
+
+namespace detail {
+// Each module type's place in every runtime's table of modules, handed out on first use: modules are
+// looked up several times a frame, and comparing type names costs a string compare per module.
+std::size_t NewModuleSlot();
+template <class T>
+std::size_t ModuleSlot() {
+    static const std::size_t slot = NewModuleSlot();
+    return slot;
+}
+}  // namespace detail
 
 class Runtime {
 public:
@@ -99,18 +109,19 @@ public:
 
     template <class T>
     T& GetModule() {
-        for (auto& [type, module] : _modules)
-            if (type == std::type_index(typeid(T))) return static_cast<T&>(*module);
+        if (T* found = FindModule<T>()) return *found;
         auto created = std::make_unique<T>(*this);
         T& ref = *created;
-        _modules.emplace_back(std::type_index(typeid(T)), std::move(created));
+        const std::size_t slot = detail::ModuleSlot<T>();
+        if (slot >= _moduleBySlot.size()) _moduleBySlot.resize(slot + 1, nullptr);
+        _moduleBySlot[slot] = created.get();
+        _modules.emplace_back(slot, std::move(created));
         return ref;
     }
     template <class T>
     T* FindModule() const {
-        for (auto& [type, module] : _modules)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
-        return nullptr;
+        const std::size_t slot = detail::ModuleSlot<T>();
+        return slot < _moduleBySlot.size() ? static_cast<T*>(_moduleBySlot[slot]) : nullptr;
     }
 
     // Thread-safe: runs `fn` on the main thread at the end of the next frame.
@@ -238,7 +249,8 @@ private:
     std::vector<Hook> _hooks;
     int _nextHookId = 1;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeModule>>> _modules;
+    std::vector<std::pair<std::size_t, std::unique_ptr<RuntimeModule>>> _modules;  // slot, module; in creation order
+    std::vector<RuntimeModule*> _moduleBySlot;
 
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posts;
