@@ -317,3 +317,34 @@ TEST_F(LifecycleTest, ComponentsSkippedWhileOffRunAgainHoweverTheyComeBack) {
     a.onUpdate = [&](Recorder&) { b.SetEnabled(true); };
     EXPECT_EQ(frame(), (Calls{"a.Update", "b.Update"}));
 }
+
+// A module that notes, as it goes, which modules its runtime still finds.
+struct Counter : RuntimeModule {
+    explicit Counter(Runtime& rt) : runtime(rt) {}
+    ~Counter() override { foundWhileGoing = runtime.FindModule<Counter>() != nullptr; }
+    Runtime& runtime;
+    int count = 0;
+    static inline bool foundWhileGoing = true;
+};
+struct Other : RuntimeModule {
+    explicit Other(Runtime&) {}
+};
+
+TEST(RuntimeModules, EachRuntimeMakesItsOwnOnFirstUseAndFindsItUntilItGoes) {
+    auto first = std::make_unique<Runtime>();
+    EXPECT_EQ(first->FindModule<Counter>(), nullptr) << "made only on first use";
+    first->GetModule<Counter>().count = 1;
+    EXPECT_EQ(&first->GetModule<Counter>(), first->FindModule<Counter>());
+    EXPECT_EQ(first->FindModule<Other>(), nullptr);
+    {
+        Runtime second;
+        EXPECT_EQ(second.FindModule<Counter>(), nullptr) << "another runtime has none yet";
+        EXPECT_EQ(second.GetModule<Counter>().count, 0);
+        EXPECT_NE(&second.GetModule<Counter>(), first->FindModule<Counter>());
+        first->MakeCurrent();
+    }
+    EXPECT_EQ(first->GetModule<Counter>().count, 1);
+    Counter::foundWhileGoing = true;
+    first.reset();
+    EXPECT_FALSE(Counter::foundWhileGoing) << "a module being destroyed is no longer found";
+}
