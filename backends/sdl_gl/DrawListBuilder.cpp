@@ -33,11 +33,6 @@ namespace {
 
 constexpr glm::vec4 kSkyColor{0.53f, 0.70f, 0.88f, 1.0f};
 
-template <class T>
-bool Is(const Component& c) {
-    return typeid(c) == typeid(T);  // the renderers are final: an exact match is enough
-}
-
 // The six planes of a view-projection matrix, pointing inwards.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -274,85 +269,127 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     }
 }
 
+DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
+    const std::type_info& type = typeid(component);
+    const std::size_t mask = _roles.size() - 1;
+    for (std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;; i = (i + 1) & mask) {
+        if (_roles[i].first == &type) return _roles[i].second;
+        if (!_roles[i].first) return LearnRole(type, component);
+    }
+}
+
+DrawListBuilder::Role DrawListBuilder::LearnRole(const std::type_info& type, const Component& component) {
+    Role role = Role::None;
+    if (type == typeid(MeshFilter)) role = Role::MeshFilter;  // these are final: an exact match is enough
+    else if (type == typeid(MeshRenderer)) role = Role::Mesh;
+    else if (type == typeid(SkinnedMeshRenderer)) role = Role::Skinned;
+    else if (type == typeid(SpriteRenderer)) role = Role::Sprite;
+    else if (type == typeid(ParticleSystem)) role = Role::Particles;
+    else if (type == typeid(Canvas)) role = Role::Canvas;
+    else if (type == typeid(CanvasGroup)) role = Role::CanvasGroup;
+    else if (type == typeid(UiParticleEmitter)) role = Role::UiParticles;
+    else if (dynamic_cast<const Graphic*>(&component)) role = Role::Graphic;
+    if (2 * (_roleCount + 1) > _roles.size()) {
+        std::vector<std::pair<const std::type_info*, Role>> known(_roles.size() * 2);
+        known.swap(_roles);
+        _roleCount = 0;
+        for (const auto& [t, r] : known)
+            if (t) Remember(*t, r);
+    }
+    Remember(type, role);
+    return role;
+}
+
+void DrawListBuilder::Remember(const std::type_info& type, Role role) {
+    const std::size_t mask = _roles.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;
+    while (_roles[i].first) i = (i + 1) & mask;
+    _roles[i] = {&type, role};
+    ++_roleCount;
+}
+
 void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
     if (!object.ActiveInHierarchy()) return;
-    const MeshFilter* filter = nullptr;
-    for (const auto& c : object.Components())
-        if (Is<MeshFilter>(*c)) filter = static_cast<const MeshFilter*>(c.get());
-
+    const Component* transform = &object.GetTransform();  // never drawn itself
     for (const auto& c : object.Components()) {
-        const Component& component = *c;
-        if (!component.IsEnabled() || component.IsDestroyPending()) continue;
-        WorldItem item{};
-        item.component = &component;
-        item.layer = object.Layer();
-        item.model = &object.GetTransform().LocalToWorldMatrix();
-        const glm::mat4& world = *item.model;
-        if (Is<MeshRenderer>(component)) {
-            const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
-            if (!mesh || mesh->TriangleCount() == 0) continue;
-            item.kind = WorldItem::Kind::Mesh;
-            item.mesh = mesh;
-            item.bounds = mesh->bounds().Transformed(world);
-        } else if (Is<SkinnedMeshRenderer>(component)) {
-            const auto& skinned = static_cast<const SkinnedMeshRenderer&>(component);
-            const Mesh* mesh = skinned.sharedMesh();
-            if (!mesh || mesh->TriangleCount() == 0) continue;
-            item.kind = WorldItem::Kind::Skinned;
-            item.mesh = mesh;
-            if (const Transform* root = skinned.RootBone()) item.model = &root->LocalToWorldMatrix();  // places the mesh
-            item.skin = _skins.Get(skinned);
-            item.bounds = skinned.bounds();
-            if (item.skin) {
-                item.firstBone = static_cast<int>(out.bones.size());
-                item.skin->AppendBoneMatrices(skinned, out.bones);
-                // The bones move the mesh out of its bind-time box; their own spread bounds it well enough.
-                for (const auto& bone : skinned.Bones()) item.bounds.Encapsulate(bone->Position());
-                item.bounds.extents += glm::vec3(0.5f);
-            }
-        } else if (Is<SpriteRenderer>(component)) {
-            const auto& sprite = static_cast<const SpriteRenderer&>(component);
-            if (!sprite.GetSprite()) continue;
-            item.kind = WorldItem::Kind::Sprite;
-            item.bounds = sprite.bounds();
-            item.sortingOrder = sprite.SortingOrder();
-        } else if (Is<ParticleSystem>(component)) {
-            const auto& particles = static_cast<const ParticleSystem&>(component);
-            if (particles.ParticleCount() == 0) continue;
-            item.kind = WorldItem::Kind::Particles;
-            item.firstLook = static_cast<int>(_looks.size());
-            particles.AppendLooks(_looks);
-            item.lookCount = static_cast<int>(_looks.size()) - item.firstLook;
-            glm::vec3 lo(1e30f), hi(-1e30f);
-            float size = 0.0f;
-            for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
-                const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
-                lo = glm::min(lo, look.position), hi = glm::max(hi, look.position);
-                size = std::max(size, look.size);
-            }
-            item.bounds = Bounds((lo + hi) * 0.5f, (hi - lo) * 0.5f + glm::vec3(size * 0.5f));
-        } else {
-            continue;
-        }
-        if (item.kind != WorldItem::Kind::Particles) {
-            const auto& renderer = static_cast<const Renderer&>(component);
-            item.sortingOrder = renderer.SortingOrder();
-            item.firstMaterial = static_cast<int>(_itemMaterials.size());
-            if (renderer.MaterialCount() == 1) {
-                _itemMaterials.push_back(renderer.sharedMaterial());
-            } else {
-                for (const Material* m : renderer.sharedMaterials()) _itemMaterials.push_back(m);
-            }
-            item.materialCount = static_cast<int>(_itemMaterials.size()) - item.firstMaterial;
-            if (item.materialCount == 0) {
-                _itemMaterials.push_back(nullptr);
-                item.materialCount = 1;
-            }
-        }
-        _world.push_back(item);
-        ++_stats.renderers;
+        if (c.get() == transform) continue;
+        const Role role = RoleOf(*c);
+        if (role < Role::Mesh || role > Role::Particles || !c->IsEnabled() || c->IsDestroyPending()) continue;
+        AddWorldItem(object, *c, role, out);
     }
     for (const auto& child : object.Children()) CollectWorld(*child, out);
+}
+
+void DrawListBuilder::AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out) {
+    WorldItem item{};
+    item.component = &component;
+    item.layer = object.Layer();
+    item.model = &object.GetTransform().LocalToWorldMatrix();
+    const glm::mat4& world = *item.model;
+    if (role == Role::Mesh) {
+        const MeshFilter* filter = nullptr;  // the last one
+        for (const auto& c : object.Components())
+            if (RoleOf(*c) == Role::MeshFilter) filter = static_cast<const MeshFilter*>(c.get());
+        const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+        if (!mesh || mesh->TriangleCount() == 0) return;
+        item.kind = WorldItem::Kind::Mesh;
+        item.mesh = mesh;
+        item.bounds = mesh->bounds().Transformed(world);
+    } else if (role == Role::Skinned) {
+        const auto& skinned = static_cast<const SkinnedMeshRenderer&>(component);
+        const Mesh* mesh = skinned.sharedMesh();
+        if (!mesh || mesh->TriangleCount() == 0) return;
+        item.kind = WorldItem::Kind::Skinned;
+        item.mesh = mesh;
+        if (const Transform* root = skinned.RootBone()) item.model = &root->LocalToWorldMatrix();  // places the mesh
+        item.skin = _skins.Get(skinned);
+        item.bounds = skinned.bounds();
+        if (item.skin) {
+            item.firstBone = static_cast<int>(out.bones.size());
+            item.skin->AppendBoneMatrices(skinned, out.bones);
+            // The bones move the mesh out of its bind-time box; their own spread bounds it well enough.
+            for (const auto& bone : skinned.Bones()) item.bounds.Encapsulate(bone->Position());
+            item.bounds.extents += glm::vec3(0.5f);
+        }
+    } else if (role == Role::Sprite) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(component);
+        if (!sprite.GetSprite()) return;
+        item.kind = WorldItem::Kind::Sprite;
+        item.bounds = sprite.bounds();
+        item.sortingOrder = sprite.SortingOrder();
+    } else {
+        const auto& particles = static_cast<const ParticleSystem&>(component);
+        if (particles.ParticleCount() == 0) return;
+        item.kind = WorldItem::Kind::Particles;
+        item.firstLook = static_cast<int>(_looks.size());
+        particles.AppendLooks(_looks);
+        item.lookCount = static_cast<int>(_looks.size()) - item.firstLook;
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        float size = 0.0f;
+        for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
+            const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
+            lo = glm::min(lo, look.position), hi = glm::max(hi, look.position);
+            size = std::max(size, look.size);
+        }
+        item.bounds = Bounds((lo + hi) * 0.5f, (hi - lo) * 0.5f + glm::vec3(size * 0.5f));
+    }
+    if (item.kind != WorldItem::Kind::Particles) {
+        const auto& renderer = static_cast<const Renderer&>(component);
+        item.sortingOrder = renderer.SortingOrder();
+        item.firstMaterial = static_cast<int>(_itemMaterials.size());
+        if (renderer.MaterialCount() == 1) {
+            _itemMaterials.push_back(renderer.sharedMaterial());
+        } else {
+            for (const Material* m : renderer.sharedMaterials()) _itemMaterials.push_back(m);
+        }
+        item.materialCount = static_cast<int>(_itemMaterials.size()) - item.firstMaterial;
+        if (item.materialCount == 0) {
+            _itemMaterials.push_back(nullptr);
+            item.materialCount = 1;
+        }
+    }
+    _world.push_back(item);
+    ++_stats.renderers;
 }
 
 void DrawListBuilder::FindMasks(const std::vector<Camera*>& cameras, DrawList& out) {
@@ -360,9 +397,11 @@ void DrawListBuilder::FindMasks(const std::vector<Camera*>& cameras, DrawList& o
     _anyMask = false;
     _maskQuads.clear();
     bool oneRef = true;
+    _itemMaterialIndex.resize(_itemMaterials.size());
     for (const WorldItem& item : _world)
         for (int i = 0; i < item.materialCount; ++i) {
-            const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
+            const auto at = static_cast<std::size_t>(item.firstMaterial + i);
+            const int material = _itemMaterialIndex[at] = MaterialIndex(_itemMaterials[at], out);
             const MaterialState& state = out.materials[static_cast<std::size_t>(material)];
             if (!state.writesMask) continue;
             if (_anyMask && state.stencilRef != _maskRef) oneRef = false;
@@ -469,9 +508,8 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
         }
         if (item.kind == WorldItem::Kind::Sprite) {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
-            const int material = item.materialCount && _itemMaterials[static_cast<std::size_t>(item.firstMaterial)]
-                                     ? MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial)], out)
-                                     : _defaultUi;
+            const auto first = static_cast<std::size_t>(item.firstMaterial);
+            const int material = item.materialCount && _itemMaterials[first] ? _itemMaterialIndex[first] : _defaultUi;
             if (item.batch < 0) {  // built once, shared by every camera
                 glm::vec4 uv;
                 const Sprite& s = *sprite.GetSprite();
@@ -502,7 +540,7 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
         const Mesh* drawn = _lods.Pick(item.mesh, size);
         const bool rigid = !item.skin || item.skin->BoneCount() == 1;
         for (int i = 0; i < item.materialCount; ++i) {
-            const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
+            const int material = _itemMaterialIndex[static_cast<std::size_t>(item.firstMaterial + i)];
             MaterialState& state = out.materials[static_cast<std::size_t>(material)];
             if (MaskHides(state, pass, item.bounds)) {
                 ++_stats.culled;
@@ -644,10 +682,11 @@ void DrawListBuilder::WalkUi(GameObject& object, float alpha, int group, float r
     if (!object.ActiveInHierarchy()) return;
     const Canvas* root = _uiGroups[static_cast<std::size_t>(group)].root;
     for (const auto& c : object.Components()) {
-        if (Is<CanvasGroup>(*c)) {
+        const Role role = RoleOf(*c);
+        if (role == Role::CanvasGroup) {
             const auto& g = static_cast<const CanvasGroup&>(*c);
             if (g.IsEnabled()) alpha = g.IgnoreParentGroups() ? g.Alpha() : alpha * g.Alpha();
-        } else if (Is<Canvas>(*c) && c.get() != root) {
+        } else if (role == Role::Canvas && c.get() != root) {
             const auto& nested = static_cast<const Canvas&>(*c);
             if (!nested.IsEnabled()) return;  // a disabled canvas hides everything under it
             if (nested.OverrideSorting()) {
@@ -659,9 +698,10 @@ void DrawListBuilder::WalkUi(GameObject& object, float alpha, int group, float r
     if (alpha > 0.0f) {
         for (const auto& c : object.Components()) {
             if (!c->IsEnabled() || c->IsDestroyPending()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
-                EmitGraphic(*graphic, alpha, group, rasterScale, out);
-            else if (Is<UiParticleEmitter>(*c))
+            const Role role = RoleOf(*c);
+            if (role == Role::Graphic)
+                EmitGraphic(*dynamic_cast<Graphic*>(c.get()), alpha, group, rasterScale, out);
+            else if (role == Role::UiParticles)
                 EmitUiParticles(static_cast<const UiParticleEmitter&>(*c), alpha, group, out);
         }
     }

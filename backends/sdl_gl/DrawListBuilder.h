@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -94,7 +95,16 @@ private:
         std::uint32_t sequence;
     };
 
+    // What a component is to the builder. Learned once per dynamic type: comparing type_info objects
+    // compares their names, and every component of every object is asked each frame. Mesh to Particles are
+    // the world's renderers.
+    enum class Role : std::uint8_t { None, MeshFilter, Mesh, Skinned, Sprite, Particles, Canvas, CanvasGroup, UiParticles, Graphic };
+    Role RoleOf(const Component& component);
+    Role LearnRole(const std::type_info& type, const Component& component);
+    void Remember(const std::type_info& type, Role role);
+
     void CollectWorld(GameObject& object, DrawList& out);
+    void AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out);
     void FindMasks(const std::vector<Camera*>& cameras, DrawList& out);
     void AddMaskQuad(const Mesh& mesh, const glm::mat4& toClip, glm::ivec4 viewport);
     // Whether the stencil test rejects every pixel of a draw of `bounds` with material `m`: drawn only inside
@@ -139,8 +149,13 @@ private:
     Stats _stats;
     long long _frames = 0;
 
+    // Open addressing by type_info address, half full at most.
+    std::vector<std::pair<const std::type_info*, Role>> _roles = std::vector<std::pair<const std::type_info*, Role>>(64);
+    std::size_t _roleCount = 0;
+
     std::vector<WorldItem> _world;
     std::vector<const Material*> _itemMaterials;
+    std::vector<int> _itemMaterialIndex;  // each one's in DrawList::materials, found once a frame
     std::vector<ParticleLook> _looks;  // every particle system's, read once a frame for all cameras
     std::unordered_map<const Material*, int> _materialIndex;
     std::unordered_map<std::uint64_t, std::uint32_t> _groups;
