@@ -7,6 +7,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "backends/sdl_gl/ShaderNames.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -54,16 +58,43 @@ bool Visible(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
 // The pixel rectangle (min x, min y, max x, max y) a box covers; the whole viewport when it reaches behind
 // the camera.
 glm::vec4 PixelBox(const glm::mat4& viewProjection, glm::ivec4 viewport, const Bounds& b) {
+    const glm::vec4 whole(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+    // A corner's clip position is (m0 x + m1 y) + (m2 z + m3), as glm multiplies: its terms are shared.
+    const glm::mat4& m = viewProjection;
+    const glm::vec3 low = b.center - b.extents, high = b.center + b.extents;
+#if defined(__SSE2__)
+    // glm's operations lane by lane, in its order, so the box is the same to the bit.
+    const __m128 m0 = _mm_loadu_ps(&m[0][0]), m1 = _mm_loadu_ps(&m[1][0]), m2 = _mm_loadu_ps(&m[2][0]), m3 = _mm_loadu_ps(&m[3][0]);
+    const __m128 xs[2] = {_mm_mul_ps(m0, _mm_set1_ps(low.x)), _mm_mul_ps(m0, _mm_set1_ps(high.x))};
+    const __m128 ys[2] = {_mm_mul_ps(m1, _mm_set1_ps(low.y)), _mm_mul_ps(m1, _mm_set1_ps(high.y))};
+    const __m128 zs[2] = {_mm_add_ps(_mm_mul_ps(m2, _mm_set1_ps(low.z)), m3), _mm_add_ps(_mm_mul_ps(m2, _mm_set1_ps(high.z)), m3)};
+    const __m128 origin = _mm_setr_ps(whole.x, whole.y, 0, 0), size = _mm_setr_ps(viewport.z, viewport.w, 0, 0);
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128 lo = _mm_set1_ps(1e30f), hi = _mm_set1_ps(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const __m128 clip = _mm_add_ps(_mm_add_ps(xs[i & 1], ys[(i >> 1) & 1]), zs[(i >> 2) & 1]);
+        const __m128 w = _mm_shuffle_ps(clip, clip, _MM_SHUFFLE(3, 3, 3, 3));
+        if (_mm_cvtss_f32(w) <= 1e-4f) return whole;
+        const __m128 px = _mm_add_ps(origin, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_div_ps(clip, w), half), half), size));
+        lo = _mm_min_ps(px, lo), hi = _mm_max_ps(px, hi);  // as glm::min and glm::max choose
+    }
+    alignas(16) float l[4], h[4];
+    _mm_store_ps(l, lo);
+    _mm_store_ps(h, hi);
+    return {l[0], l[1], h[0], h[1]};
+#else
+    const std::array<glm::vec4, 2> xs{m[0] * low.x, m[0] * high.x}, ys{m[1] * low.y, m[1] * high.y};
+    const std::array<glm::vec4, 2> zs{m[2] * low.z + m[3], m[2] * high.z + m[3]};
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec4 clip = viewProjection * glm::vec4(corner, 1.0f);
-        if (clip.w <= 1e-4f) return glm::vec4(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+        const glm::vec4 clip = (xs[i & 1] + ys[(i >> 1) & 1]) + zs[(i >> 2) & 1];
+        if (clip.w <= 1e-4f) return whole;
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        const glm::vec2 px = glm::vec2(viewport.x, viewport.y) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
+        const glm::vec2 px = glm::vec2(whole) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
         lo = glm::min(lo, px), hi = glm::max(hi, px);
     }
     return {lo, hi};
+#endif
 }
 
 bool Overlaps(glm::vec4 a, glm::vec4 b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
@@ -321,7 +352,7 @@ void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
 }
 
 void DrawListBuilder::AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out) {
-    WorldItem item{};
+    WorldItem& item = _world.emplace_back();  // taken back below when there is nothing to draw
     item.component = &component;
     item.layer = object.Layer();
     item.model = &object.GetTransform().LocalToWorldMatrix();
@@ -331,14 +362,14 @@ void DrawListBuilder::AddWorldItem(GameObject& object, const Component& componen
         for (const auto& c : object.Components())
             if (RoleOf(*c) == Role::MeshFilter) filter = static_cast<const MeshFilter*>(c.get());
         const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
-        if (!mesh || mesh->TriangleCount() == 0) return;
+        if (!mesh || mesh->TriangleCount() == 0) return _world.pop_back();
         item.kind = WorldItem::Kind::Mesh;
         item.mesh = mesh;
         item.bounds = mesh->bounds().Transformed(world);
     } else if (role == Role::Skinned) {
         const auto& skinned = static_cast<const SkinnedMeshRenderer&>(component);
         const Mesh* mesh = skinned.sharedMesh();
-        if (!mesh || mesh->TriangleCount() == 0) return;
+        if (!mesh || mesh->TriangleCount() == 0) return _world.pop_back();
         item.kind = WorldItem::Kind::Skinned;
         item.mesh = mesh;
         if (const Transform* root = skinned.RootBone()) item.model = &root->LocalToWorldMatrix();  // places the mesh
@@ -353,13 +384,13 @@ void DrawListBuilder::AddWorldItem(GameObject& object, const Component& componen
         }
     } else if (role == Role::Sprite) {
         const auto& sprite = static_cast<const SpriteRenderer&>(component);
-        if (!sprite.GetSprite()) return;
+        if (!sprite.GetSprite()) return _world.pop_back();
         item.kind = WorldItem::Kind::Sprite;
         item.bounds = sprite.bounds();
         item.sortingOrder = sprite.SortingOrder();
     } else {
         const auto& particles = static_cast<const ParticleSystem&>(component);
-        if (particles.ParticleCount() == 0) return;
+        if (particles.ParticleCount() == 0) return _world.pop_back();
         item.kind = WorldItem::Kind::Particles;
         item.firstLook = static_cast<int>(_looks.size());
         particles.AppendLooks(_looks);
@@ -388,7 +419,6 @@ void DrawListBuilder::AddWorldItem(GameObject& object, const Component& componen
             item.materialCount = 1;
         }
     }
-    _world.push_back(item);
     ++_stats.renderers;
 }
 
