@@ -197,12 +197,13 @@ MaterialState DrawListBuilder::Resolve(const Material& material) {
 
 int DrawListBuilder::MaterialIndex(const Material* material, DrawList& out) {
     if (!material) return _defaultMesh;
-    auto [it, added] = _materialIndex.try_emplace(material, 0);
+    bool added = false;
+    int& index = _materialIndex.At(reinterpret_cast<std::uintptr_t>(material), added);
     if (added) {
-        it->second = static_cast<int>(out.materials.size());
+        index = static_cast<int>(out.materials.size());
         out.materials.push_back(Resolve(*material));
     }
-    return it->second;
+    return index;
 }
 
 int DrawListBuilder::SpriteTexture(const Sprite* sprite, glm::vec4& uvRect) {
@@ -233,7 +234,37 @@ std::uint64_t DrawListBuilder::Key(const MaterialState& m, int sortingOrder, flo
 
 std::uint32_t DrawListBuilder::Group(const Mesh* mesh, int material) {
     const std::uint64_t key = reinterpret_cast<std::uintptr_t>(mesh) ^ static_cast<std::uint64_t>(material) << 48;
-    return _groups.try_emplace(key, static_cast<std::uint32_t>(_groups.size())).first->second;
+    bool added = false;
+    int& group = _groups.At(key, added);
+    if (added) group = static_cast<int>(_groups.Size()) - 1;
+    return static_cast<std::uint32_t>(group);
+}
+
+int& DrawListBuilder::FrameTable::At(std::uint64_t key, bool& added) {
+    if (2 * (_size + 1) > _slots.size()) Grow();
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull >> 32) & mask;; i = (i + 1) & mask) {
+        Slot& slot = _slots[i];
+        if (slot.frame != _frame) {
+            slot = {key, _frame, 0};
+            ++_size;
+            added = true;
+            return slot.value;
+        }
+        if (slot.key == key) {
+            added = false;
+            return slot.value;
+        }
+    }
+}
+
+void DrawListBuilder::FrameTable::Grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    _size = 0;
+    bool added = false;
+    for (const Slot& slot : old)
+        if (slot.frame == _frame) At(slot.key, added) = slot.value;
 }
 
 void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
@@ -242,8 +273,8 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _world.clear();
     _itemMaterials.clear();
     _looks.clear();
-    _materialIndex.clear();
-    _groups.clear();
+    _materialIndex.Clear();
+    _groups.Clear();
     _glyphs.BeginFrame();
     if (++_frames % 240 == 0) _skins.Sweep();
     const AssetDatabase* assets = runtime.FindModule<AssetDatabase>();

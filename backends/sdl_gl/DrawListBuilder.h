@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "backends/sdl_gl/DrawList.h"
@@ -157,8 +156,26 @@ private:
     std::vector<const Material*> _itemMaterials;
     std::vector<int> _itemMaterialIndex;  // each one's in DrawList::materials, found once a frame
     std::vector<ParticleLook> _looks;  // every particle system's, read once a frame for all cameras
-    std::unordered_map<const Material*, int> _materialIndex;
-    std::unordered_map<std::uint64_t, std::uint32_t> _groups;
+    // Numbers given out this frame, by key: emptied each frame without freeing anything.
+    class FrameTable {
+    public:
+        void Clear() { ++_frame, _size = 0; }
+        // The value of `key` this frame; when `added`, it was not there and its value is 0.
+        int& At(std::uint64_t key, bool& added);
+        std::size_t Size() const { return _size; }
+
+    private:
+        struct Slot {
+            std::uint64_t key = 0, frame = 0;
+            int value = 0;
+        };
+        void Grow();
+        std::vector<Slot> _slots = std::vector<Slot>(64);  // open addressing, half full at most
+        std::uint64_t _frame = 1;
+        std::size_t _size = 0;
+    };
+    FrameTable _materialIndex;  // by material address
+    FrameTable _groups;         // by mesh and material
     int _defaultMesh = 0, _defaultUi = 0;  // materials for renderers without one, and for UI and sprites
     int _additiveParticles = 0;            // particles that glow; the others draw with _defaultUi
     std::vector<UiGroup> _uiGroups;
