@@ -297,9 +297,10 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _additiveParticles = static_cast<int>(out.materials.size());
     out.materials.push_back(ui);
 
-    for (const auto& scene : runtime.Scenes())
-        if (scene->IsLoaded())
-            for (const auto& root : scene->RootObjects()) CollectWorld(*root, out);
+    FindRenderers(runtime);
+    for (const FoundRenderer& r : _renderers)
+        if (r.object->ActiveInHierarchy() && r.component->IsEnabled() && !r.component->IsDestroyPending())
+            AddWorldItem(*r.object, *r.component, r.role, out);
 
     BuildCanvases(runtime, out);
     const std::vector<Camera*> cameras = Camera::AllCameras();
@@ -370,16 +371,30 @@ void DrawListBuilder::Remember(const std::type_info& type, Role role) {
     ++_roleCount;
 }
 
-void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
-    if (!object.ActiveInHierarchy()) return;
+void DrawListBuilder::FindRenderers(Runtime& runtime) {
+    bool same = &runtime == _found.runtime && runtime.StructureVersion() == _found.structure &&
+                runtime.Scenes().size() == _found.scenes.size() && !_renderers.empty() && _found.first;
+    for (std::size_t i = 0; same && i < _found.scenes.size(); ++i)
+        same = _found.scenes[i] == std::pair<const Scene*, bool>(runtime.Scenes()[i].get(), runtime.Scenes()[i]->IsLoaded());
+    if (same) return;
+    _renderers.clear();
+    _found = {&runtime, runtime.StructureVersion(), {}, {}};
+    for (const auto& scene : runtime.Scenes()) {
+        _found.scenes.emplace_back(scene.get(), scene->IsLoaded());
+        if (scene->IsLoaded())
+            for (const auto& root : scene->RootObjects()) CollectRenderers(*root);
+    }
+    if (!_renderers.empty()) _found.first = Ref<Component>(const_cast<Component*>(_renderers.front().component));
+}
+
+void DrawListBuilder::CollectRenderers(GameObject& object) {
     const Component* transform = &object.GetTransform();  // never drawn itself
     for (const auto& c : object.Components()) {
         if (c.get() == transform) continue;
         const Role role = RoleOf(*c);
-        if (role < Role::Mesh || role > Role::Particles || !c->IsEnabled() || c->IsDestroyPending()) continue;
-        AddWorldItem(object, *c, role, out);
+        if (role >= Role::Mesh && role <= Role::Particles) _renderers.push_back({&object, c.get(), role});
     }
-    for (const auto& child : object.Children()) CollectWorld(*child, out);
+    for (const auto& child : object.Children()) CollectRenderers(*child);
 }
 
 void DrawListBuilder::AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out) {

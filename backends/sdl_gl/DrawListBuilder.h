@@ -37,6 +37,7 @@ class Graphic;
 class Image;
 class Material;
 class Runtime;
+class Scene;
 class Sprite;
 class Text;
 class UiParticleEmitter;
@@ -102,7 +103,12 @@ private:
     Role LearnRole(const std::type_info& type, const Component& component);
     void Remember(const std::type_info& type, Role role);
 
-    void CollectWorld(GameObject& object, DrawList& out);
+    // The world's renderers in hierarchy order, whether drawn this frame or not (inactive, disabled), found
+    // again only when the hierarchy may have changed: another runtime, its structure version moved (objects
+    // and components come, go or move), a scene loaded or unloaded. A runtime made where the last one stood
+    // can count the same version, but the renderer held first has died with the old one.
+    void FindRenderers(Runtime& runtime);
+    void CollectRenderers(GameObject& object);
     void AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out);
     void FindMasks(const std::vector<Camera*>& cameras, DrawList& out);
     void AddMaskQuad(const Mesh& mesh, const glm::mat4& toClip, glm::ivec4 viewport);
@@ -151,6 +157,19 @@ private:
     // Open addressing by type_info address, half full at most.
     std::vector<std::pair<const std::type_info*, Role>> _roles = std::vector<std::pair<const std::type_info*, Role>>(64);
     std::size_t _roleCount = 0;
+
+    struct FoundRenderer {
+        GameObject* object;
+        const Component* component;
+        Role role;
+    };
+    std::vector<FoundRenderer> _renderers;
+    struct Found {
+        const Runtime* runtime = nullptr;
+        std::uint64_t structure = 0;
+        std::vector<std::pair<const Scene*, bool>> scenes;  // loaded or not, in the runtime's order
+        Ref<Component> first;
+    } _found;
 
     std::vector<WorldItem> _world;
     std::vector<const Material*> _itemMaterials;
