@@ -163,6 +163,30 @@ void BM_DrawListBuild_FullLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListBuild_FullLevel)->Unit(benchmark::kMicrosecond);
 
+// The draw list of the shipped busiest level in play (see BusiestLevel.h), at the window benchmark's size,
+// without a window: the CPU's share of its frame, for a profiler. The level steps between builds untimed.
+void BM_DrawListBuild_BusiestLevel(benchmark::State& state) {
+    benchgame::Run run;
+    run.Runtime().GetScreen().width = 540;
+    run.Runtime().GetScreen().height = 960;
+    benchgame::BusiestLevel level(run.Runtime());
+    if (const char* problem = level.Start()) return state.SkipWithError(problem);
+    backend::DrawListBuilder builder;
+    backend::DrawList list;
+    builder.Build(run.Runtime(), list);
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.MoveFinger();
+        run.Runtime().Step(leveltest::GameSession::kFrame);
+        state.ResumeTiming();
+        builder.Build(run.Runtime(), list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+    state.counters["draws"] = static_cast<double>(list.DrawCount());
+    state.counters["renderers"] = builder.LastStats().renderers;
+}
+BENCHMARK(BM_DrawListBuild_BusiestLevel)->Unit(benchmark::kMicrosecond);
+
 // A hidden window without sound; null (and the benchmark skipped) when none can open.
 std::unique_ptr<backend::SdlGlBackend> OpenHiddenWindow(benchmark::State& state) {
     backend::SdlGlOptions options;

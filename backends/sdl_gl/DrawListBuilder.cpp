@@ -7,6 +7,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "backends/sdl_gl/ShaderNames.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -33,11 +37,6 @@ namespace {
 
 constexpr glm::vec4 kSkyColor{0.53f, 0.70f, 0.88f, 1.0f};
 
-template <class T>
-bool Is(const Component& c) {
-    return typeid(c) == typeid(T);  // the renderers are final: an exact match is enough
-}
-
 // The six planes of a view-projection matrix, pointing inwards.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -59,16 +58,43 @@ bool Visible(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
 // The pixel rectangle (min x, min y, max x, max y) a box covers; the whole viewport when it reaches behind
 // the camera.
 glm::vec4 PixelBox(const glm::mat4& viewProjection, glm::ivec4 viewport, const Bounds& b) {
+    const glm::vec4 whole(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+    // A corner's clip position is (m0 x + m1 y) + (m2 z + m3), as glm multiplies: its terms are shared.
+    const glm::mat4& m = viewProjection;
+    const glm::vec3 low = b.center - b.extents, high = b.center + b.extents;
+#if defined(__SSE2__)
+    // glm's operations lane by lane, in its order, so the box is the same to the bit.
+    const __m128 m0 = _mm_loadu_ps(&m[0][0]), m1 = _mm_loadu_ps(&m[1][0]), m2 = _mm_loadu_ps(&m[2][0]), m3 = _mm_loadu_ps(&m[3][0]);
+    const __m128 xs[2] = {_mm_mul_ps(m0, _mm_set1_ps(low.x)), _mm_mul_ps(m0, _mm_set1_ps(high.x))};
+    const __m128 ys[2] = {_mm_mul_ps(m1, _mm_set1_ps(low.y)), _mm_mul_ps(m1, _mm_set1_ps(high.y))};
+    const __m128 zs[2] = {_mm_add_ps(_mm_mul_ps(m2, _mm_set1_ps(low.z)), m3), _mm_add_ps(_mm_mul_ps(m2, _mm_set1_ps(high.z)), m3)};
+    const __m128 origin = _mm_setr_ps(whole.x, whole.y, 0, 0), size = _mm_setr_ps(viewport.z, viewport.w, 0, 0);
+    const __m128 half = _mm_set1_ps(0.5f);
+    __m128 lo = _mm_set1_ps(1e30f), hi = _mm_set1_ps(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const __m128 clip = _mm_add_ps(_mm_add_ps(xs[i & 1], ys[(i >> 1) & 1]), zs[(i >> 2) & 1]);
+        const __m128 w = _mm_shuffle_ps(clip, clip, _MM_SHUFFLE(3, 3, 3, 3));
+        if (_mm_cvtss_f32(w) <= 1e-4f) return whole;
+        const __m128 px = _mm_add_ps(origin, _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_div_ps(clip, w), half), half), size));
+        lo = _mm_min_ps(px, lo), hi = _mm_max_ps(px, hi);  // as glm::min and glm::max choose
+    }
+    alignas(16) float l[4], h[4];
+    _mm_store_ps(l, lo);
+    _mm_store_ps(h, hi);
+    return {l[0], l[1], h[0], h[1]};
+#else
+    const std::array<glm::vec4, 2> xs{m[0] * low.x, m[0] * high.x}, ys{m[1] * low.y, m[1] * high.y};
+    const std::array<glm::vec4, 2> zs{m[2] * low.z + m[3], m[2] * high.z + m[3]};
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = b.center + b.extents * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const glm::vec4 clip = viewProjection * glm::vec4(corner, 1.0f);
-        if (clip.w <= 1e-4f) return glm::vec4(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w);
+        const glm::vec4 clip = (xs[i & 1] + ys[(i >> 1) & 1]) + zs[(i >> 2) & 1];
+        if (clip.w <= 1e-4f) return whole;
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        const glm::vec2 px = glm::vec2(viewport.x, viewport.y) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
+        const glm::vec2 px = glm::vec2(whole) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.z, viewport.w);
         lo = glm::min(lo, px), hi = glm::max(hi, px);
     }
     return {lo, hi};
+#endif
 }
 
 bool Overlaps(glm::vec4 a, glm::vec4 b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
@@ -171,12 +197,13 @@ MaterialState DrawListBuilder::Resolve(const Material& material) {
 
 int DrawListBuilder::MaterialIndex(const Material* material, DrawList& out) {
     if (!material) return _defaultMesh;
-    auto [it, added] = _materialIndex.try_emplace(material, 0);
+    bool added = false;
+    int& index = _materialIndex.At(reinterpret_cast<std::uintptr_t>(material), added);
     if (added) {
-        it->second = static_cast<int>(out.materials.size());
+        index = static_cast<int>(out.materials.size());
         out.materials.push_back(Resolve(*material));
     }
-    return it->second;
+    return index;
 }
 
 int DrawListBuilder::SpriteTexture(const Sprite* sprite, glm::vec4& uvRect) {
@@ -207,7 +234,37 @@ std::uint64_t DrawListBuilder::Key(const MaterialState& m, int sortingOrder, flo
 
 std::uint32_t DrawListBuilder::Group(const Mesh* mesh, int material) {
     const std::uint64_t key = reinterpret_cast<std::uintptr_t>(mesh) ^ static_cast<std::uint64_t>(material) << 48;
-    return _groups.try_emplace(key, static_cast<std::uint32_t>(_groups.size())).first->second;
+    bool added = false;
+    int& group = _groups.At(key, added);
+    if (added) group = static_cast<int>(_groups.Size()) - 1;
+    return static_cast<std::uint32_t>(group);
+}
+
+int& DrawListBuilder::FrameTable::At(std::uint64_t key, bool& added) {
+    if (2 * (_size + 1) > _slots.size()) Grow();
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull >> 32) & mask;; i = (i + 1) & mask) {
+        Slot& slot = _slots[i];
+        if (slot.frame != _frame) {
+            slot = {key, _frame, 0};
+            ++_size;
+            added = true;
+            return slot.value;
+        }
+        if (slot.key == key) {
+            added = false;
+            return slot.value;
+        }
+    }
+}
+
+void DrawListBuilder::FrameTable::Grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    _size = 0;
+    bool added = false;
+    for (const Slot& slot : old)
+        if (slot.frame == _frame) At(slot.key, added) = slot.value;
 }
 
 void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
@@ -216,8 +273,8 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _world.clear();
     _itemMaterials.clear();
     _looks.clear();
-    _materialIndex.clear();
-    _groups.clear();
+    _materialIndex.Clear();
+    _groups.Clear();
     _glyphs.BeginFrame();
     if (++_frames % 240 == 0) _skins.Sweep();
     const AssetDatabase* assets = runtime.FindModule<AssetDatabase>();
@@ -240,9 +297,10 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     _additiveParticles = static_cast<int>(out.materials.size());
     out.materials.push_back(ui);
 
-    for (const auto& scene : runtime.Scenes())
-        if (scene->IsLoaded())
-            for (const auto& root : scene->RootObjects()) CollectWorld(*root, out);
+    FindRenderers(runtime);
+    for (const FoundRenderer& r : _renderers)
+        if (r.object->ActiveInHierarchy() && r.component->IsEnabled() && !r.component->IsDestroyPending())
+            AddWorldItem(*r.object, *r.component, r.role, out);
 
     BuildCanvases(runtime, out);
     const std::vector<Camera*> cameras = Camera::AllCameras();
@@ -274,91 +332,146 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
     }
 }
 
-void DrawListBuilder::CollectWorld(GameObject& object, DrawList& out) {
-    if (!object.ActiveInHierarchy()) return;
-    const MeshFilter* filter = nullptr;
-    for (const auto& c : object.Components())
-        if (Is<MeshFilter>(*c)) filter = static_cast<const MeshFilter*>(c.get());
-
-    for (const auto& c : object.Components()) {
-        const Component& component = *c;
-        if (!component.IsEnabled() || component.IsDestroyPending()) continue;
-        WorldItem item{};
-        item.component = &component;
-        item.layer = object.Layer();
-        item.model = &object.GetTransform().LocalToWorldMatrix();
-        const glm::mat4& world = *item.model;
-        if (Is<MeshRenderer>(component)) {
-            const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
-            if (!mesh || mesh->TriangleCount() == 0) continue;
-            item.kind = WorldItem::Kind::Mesh;
-            item.mesh = mesh;
-            item.bounds = mesh->bounds().Transformed(world);
-        } else if (Is<SkinnedMeshRenderer>(component)) {
-            const auto& skinned = static_cast<const SkinnedMeshRenderer&>(component);
-            const Mesh* mesh = skinned.sharedMesh();
-            if (!mesh || mesh->TriangleCount() == 0) continue;
-            item.kind = WorldItem::Kind::Skinned;
-            item.mesh = mesh;
-            if (const Transform* root = skinned.RootBone()) item.model = &root->LocalToWorldMatrix();  // places the mesh
-            item.skin = _skins.Get(skinned);
-            item.bounds = skinned.bounds();
-            if (item.skin) {
-                item.firstBone = static_cast<int>(out.bones.size());
-                item.skin->AppendBoneMatrices(skinned, out.bones);
-                if (item.skin->BoneCount() == 1) {
-                    // On one bone the mesh moves whole: its own box, where the bone puts it. A looser box
-                    // would draw it finer (and cull it later) than the same part on a mesh renderer.
-                    item.bounds = mesh->bounds().Transformed(out.bones[static_cast<std::size_t>(item.firstBone)]);
-                } else {
-                    // The bones move the mesh out of its bind-time box; their own spread bounds it well enough.
-                    for (const auto& bone : skinned.Bones()) item.bounds.Encapsulate(bone->Position());
-                    item.bounds.extents += glm::vec3(0.5f);
-                }
-            }
-        } else if (Is<SpriteRenderer>(component)) {
-            const auto& sprite = static_cast<const SpriteRenderer&>(component);
-            if (!sprite.GetSprite()) continue;
-            item.kind = WorldItem::Kind::Sprite;
-            item.bounds = sprite.bounds();
-            item.sortingOrder = sprite.SortingOrder();
-        } else if (Is<ParticleSystem>(component)) {
-            const auto& particles = static_cast<const ParticleSystem&>(component);
-            if (particles.ParticleCount() == 0) continue;
-            item.kind = WorldItem::Kind::Particles;
-            item.firstLook = static_cast<int>(_looks.size());
-            particles.AppendLooks(_looks);
-            item.lookCount = static_cast<int>(_looks.size()) - item.firstLook;
-            glm::vec3 lo(1e30f), hi(-1e30f);
-            float size = 0.0f;
-            for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
-                const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
-                lo = glm::min(lo, look.position), hi = glm::max(hi, look.position);
-                size = std::max(size, look.size);
-            }
-            item.bounds = Bounds((lo + hi) * 0.5f, (hi - lo) * 0.5f + glm::vec3(size * 0.5f));
-        } else {
-            continue;
-        }
-        if (item.kind != WorldItem::Kind::Particles) {
-            const auto& renderer = static_cast<const Renderer&>(component);
-            item.sortingOrder = renderer.SortingOrder();
-            item.firstMaterial = static_cast<int>(_itemMaterials.size());
-            if (renderer.MaterialCount() == 1) {
-                _itemMaterials.push_back(renderer.sharedMaterial());
-            } else {
-                for (const Material* m : renderer.sharedMaterials()) _itemMaterials.push_back(m);
-            }
-            item.materialCount = static_cast<int>(_itemMaterials.size()) - item.firstMaterial;
-            if (item.materialCount == 0) {
-                _itemMaterials.push_back(nullptr);
-                item.materialCount = 1;
-            }
-        }
-        _world.push_back(item);
-        ++_stats.renderers;
+DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
+    const std::type_info& type = typeid(component);
+    const std::size_t mask = _roles.size() - 1;
+    for (std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;; i = (i + 1) & mask) {
+        if (_roles[i].first == &type) return _roles[i].second;
+        if (!_roles[i].first) return LearnRole(type, component);
     }
-    for (const auto& child : object.Children()) CollectWorld(*child, out);
+}
+
+DrawListBuilder::Role DrawListBuilder::LearnRole(const std::type_info& type, const Component& component) {
+    Role role = Role::None;
+    if (type == typeid(MeshFilter)) role = Role::MeshFilter;  // these are final: an exact match is enough
+    else if (type == typeid(MeshRenderer)) role = Role::Mesh;
+    else if (type == typeid(SkinnedMeshRenderer)) role = Role::Skinned;
+    else if (type == typeid(SpriteRenderer)) role = Role::Sprite;
+    else if (type == typeid(ParticleSystem)) role = Role::Particles;
+    else if (type == typeid(Canvas)) role = Role::Canvas;
+    else if (type == typeid(CanvasGroup)) role = Role::CanvasGroup;
+    else if (type == typeid(UiParticleEmitter)) role = Role::UiParticles;
+    else if (dynamic_cast<const Graphic*>(&component)) role = Role::Graphic;
+    if (2 * (_roleCount + 1) > _roles.size()) {
+        std::vector<std::pair<const std::type_info*, Role>> known(_roles.size() * 2);
+        known.swap(_roles);
+        _roleCount = 0;
+        for (const auto& [t, r] : known)
+            if (t) Remember(*t, r);
+    }
+    Remember(type, role);
+    return role;
+}
+
+void DrawListBuilder::Remember(const std::type_info& type, Role role) {
+    const std::size_t mask = _roles.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;
+    while (_roles[i].first) i = (i + 1) & mask;
+    _roles[i] = {&type, role};
+    ++_roleCount;
+}
+
+void DrawListBuilder::FindRenderers(Runtime& runtime) {
+    bool same = &runtime == _found.runtime && runtime.StructureVersion() == _found.structure &&
+                runtime.Scenes().size() == _found.scenes.size() && !_renderers.empty() && _found.first;
+    for (std::size_t i = 0; same && i < _found.scenes.size(); ++i)
+        same = _found.scenes[i] == std::pair<const Scene*, bool>(runtime.Scenes()[i].get(), runtime.Scenes()[i]->IsLoaded());
+    if (same) return;
+    _renderers.clear();
+    _found = {&runtime, runtime.StructureVersion(), {}, {}};
+    for (const auto& scene : runtime.Scenes()) {
+        _found.scenes.emplace_back(scene.get(), scene->IsLoaded());
+        if (scene->IsLoaded())
+            for (const auto& root : scene->RootObjects()) CollectRenderers(*root);
+    }
+    if (!_renderers.empty()) _found.first = Ref<Component>(const_cast<Component*>(_renderers.front().component));
+}
+
+void DrawListBuilder::CollectRenderers(GameObject& object) {
+    const Component* transform = &object.GetTransform();  // never drawn itself
+    for (const auto& c : object.Components()) {
+        if (c.get() == transform) continue;
+        const Role role = RoleOf(*c);
+        if (role >= Role::Mesh && role <= Role::Particles) _renderers.push_back({&object, c.get(), role});
+    }
+    for (const auto& child : object.Children()) CollectRenderers(*child);
+}
+
+void DrawListBuilder::AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out) {
+    WorldItem& item = _world.emplace_back();  // taken back below when there is nothing to draw
+    item.component = &component;
+    item.layer = object.Layer();
+    item.model = &object.GetTransform().LocalToWorldMatrix();
+    const glm::mat4& world = *item.model;
+    if (role == Role::Mesh) {
+        const MeshFilter* filter = nullptr;  // the last one
+        for (const auto& c : object.Components())
+            if (RoleOf(*c) == Role::MeshFilter) filter = static_cast<const MeshFilter*>(c.get());
+        const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+        if (!mesh || mesh->TriangleCount() == 0) return _world.pop_back();
+        item.kind = WorldItem::Kind::Mesh;
+        item.mesh = mesh;
+        item.bounds = mesh->bounds().Transformed(world);
+    } else if (role == Role::Skinned) {
+        const auto& skinned = static_cast<const SkinnedMeshRenderer&>(component);
+        const Mesh* mesh = skinned.sharedMesh();
+        if (!mesh || mesh->TriangleCount() == 0) return _world.pop_back();
+        item.kind = WorldItem::Kind::Skinned;
+        item.mesh = mesh;
+        if (const Transform* root = skinned.RootBone()) item.model = &root->LocalToWorldMatrix();  // places the mesh
+        item.skin = _skins.Get(skinned);
+        item.bounds = skinned.bounds();
+        if (item.skin) {
+            item.firstBone = static_cast<int>(out.bones.size());
+            item.skin->AppendBoneMatrices(skinned, out.bones);
+            if (item.skin->BoneCount() == 1) {
+                // On one bone the mesh moves whole: its own box, where the bone puts it. A looser box
+                // would draw it finer (and cull it later) than the same part on a mesh renderer.
+                item.bounds = mesh->bounds().Transformed(out.bones[static_cast<std::size_t>(item.firstBone)]);
+            } else {
+                // The bones move the mesh out of its bind-time box; their own spread bounds it well enough.
+                for (const auto& bone : skinned.Bones()) item.bounds.Encapsulate(bone->Position());
+                item.bounds.extents += glm::vec3(0.5f);
+            }
+        }
+    } else if (role == Role::Sprite) {
+        const auto& sprite = static_cast<const SpriteRenderer&>(component);
+        if (!sprite.GetSprite()) return _world.pop_back();
+        item.kind = WorldItem::Kind::Sprite;
+        item.bounds = sprite.bounds();
+        item.sortingOrder = sprite.SortingOrder();
+    } else {
+        const auto& particles = static_cast<const ParticleSystem&>(component);
+        if (particles.ParticleCount() == 0) return _world.pop_back();
+        item.kind = WorldItem::Kind::Particles;
+        item.firstLook = static_cast<int>(_looks.size());
+        particles.AppendLooks(_looks);
+        item.lookCount = static_cast<int>(_looks.size()) - item.firstLook;
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        float size = 0.0f;
+        for (int i = item.firstLook; i < item.firstLook + item.lookCount; ++i) {
+            const ParticleLook& look = _looks[static_cast<std::size_t>(i)];
+            lo = glm::min(lo, look.position), hi = glm::max(hi, look.position);
+            size = std::max(size, look.size);
+        }
+        item.bounds = Bounds((lo + hi) * 0.5f, (hi - lo) * 0.5f + glm::vec3(size * 0.5f));
+    }
+    if (item.kind != WorldItem::Kind::Particles) {
+        const auto& renderer = static_cast<const Renderer&>(component);
+        item.sortingOrder = renderer.SortingOrder();
+        item.firstMaterial = static_cast<int>(_itemMaterials.size());
+        if (renderer.MaterialCount() == 1) {
+            _itemMaterials.push_back(renderer.sharedMaterial());
+        } else {
+            for (const Material* m : renderer.sharedMaterials()) _itemMaterials.push_back(m);
+        }
+        item.materialCount = static_cast<int>(_itemMaterials.size()) - item.firstMaterial;
+        if (item.materialCount == 0) {
+            _itemMaterials.push_back(nullptr);
+            item.materialCount = 1;
+        }
+    }
+    ++_stats.renderers;
 }
 
 void DrawListBuilder::FindMasks(const std::vector<Camera*>& cameras, DrawList& out) {
@@ -366,9 +479,11 @@ void DrawListBuilder::FindMasks(const std::vector<Camera*>& cameras, DrawList& o
     _anyMask = false;
     _maskQuads.clear();
     bool oneRef = true;
+    _itemMaterialIndex.resize(_itemMaterials.size());
     for (const WorldItem& item : _world)
         for (int i = 0; i < item.materialCount; ++i) {
-            const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
+            const auto at = static_cast<std::size_t>(item.firstMaterial + i);
+            const int material = _itemMaterialIndex[at] = MaterialIndex(_itemMaterials[at], out);
             const MaterialState& state = out.materials[static_cast<std::size_t>(material)];
             if (!state.writesMask) continue;
             if (_anyMask && state.stencilRef != _maskRef) oneRef = false;
@@ -475,9 +590,8 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
         }
         if (item.kind == WorldItem::Kind::Sprite) {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
-            const int material = item.materialCount && _itemMaterials[static_cast<std::size_t>(item.firstMaterial)]
-                                     ? MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial)], out)
-                                     : _defaultUi;
+            const auto first = static_cast<std::size_t>(item.firstMaterial);
+            const int material = item.materialCount && _itemMaterials[first] ? _itemMaterialIndex[first] : _defaultUi;
             if (item.batch < 0) {  // built once, shared by every camera
                 glm::vec4 uv;
                 const Sprite& s = *sprite.GetSprite();
@@ -508,7 +622,7 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
         const Mesh* drawn = _lods.Pick(item.mesh, size);
         const bool rigid = !item.skin || item.skin->BoneCount() == 1;
         for (int i = 0; i < item.materialCount; ++i) {
-            const int material = MaterialIndex(_itemMaterials[static_cast<std::size_t>(item.firstMaterial + i)], out);
+            const int material = _itemMaterialIndex[static_cast<std::size_t>(item.firstMaterial + i)];
             MaterialState& state = out.materials[static_cast<std::size_t>(material)];
             if (MaskHides(state, pass, item.bounds)) {
                 ++_stats.culled;
@@ -650,10 +764,11 @@ void DrawListBuilder::WalkUi(GameObject& object, float alpha, int group, float r
     if (!object.ActiveInHierarchy()) return;
     const Canvas* root = _uiGroups[static_cast<std::size_t>(group)].root;
     for (const auto& c : object.Components()) {
-        if (Is<CanvasGroup>(*c)) {
+        const Role role = RoleOf(*c);
+        if (role == Role::CanvasGroup) {
             const auto& g = static_cast<const CanvasGroup&>(*c);
             if (g.IsEnabled()) alpha = g.IgnoreParentGroups() ? g.Alpha() : alpha * g.Alpha();
-        } else if (Is<Canvas>(*c) && c.get() != root) {
+        } else if (role == Role::Canvas && c.get() != root) {
             const auto& nested = static_cast<const Canvas&>(*c);
             if (!nested.IsEnabled()) return;  // a disabled canvas hides everything under it
             if (nested.OverrideSorting()) {
@@ -665,9 +780,10 @@ void DrawListBuilder::WalkUi(GameObject& object, float alpha, int group, float r
     if (alpha > 0.0f) {
         for (const auto& c : object.Components()) {
             if (!c->IsEnabled() || c->IsDestroyPending()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
-                EmitGraphic(*graphic, alpha, group, rasterScale, out);
-            else if (Is<UiParticleEmitter>(*c))
+            const Role role = RoleOf(*c);
+            if (role == Role::Graphic)
+                EmitGraphic(*dynamic_cast<Graphic*>(c.get()), alpha, group, rasterScale, out);
+            else if (role == Role::UiParticles)
                 EmitUiParticles(static_cast<const UiParticleEmitter&>(*c), alpha, group, out);
         }
     }

@@ -16,7 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "backends/sdl_gl/DrawList.h"
@@ -37,6 +37,7 @@ class Graphic;
 class Image;
 class Material;
 class Runtime;
+class Scene;
 class Sprite;
 class Text;
 class UiParticleEmitter;
@@ -94,7 +95,21 @@ private:
         std::uint32_t sequence;
     };
 
-    void CollectWorld(GameObject& object, DrawList& out);
+    // What a component is to the builder. Learned once per dynamic type: comparing type_info objects
+    // compares their names, and every component of every object is asked each frame. Mesh to Particles are
+    // the world's renderers.
+    enum class Role : std::uint8_t { None, MeshFilter, Mesh, Skinned, Sprite, Particles, Canvas, CanvasGroup, UiParticles, Graphic };
+    Role RoleOf(const Component& component);
+    Role LearnRole(const std::type_info& type, const Component& component);
+    void Remember(const std::type_info& type, Role role);
+
+    // The world's renderers in hierarchy order, whether drawn this frame or not (inactive, disabled), found
+    // again only when the hierarchy may have changed: another runtime, its structure version moved (objects
+    // and components come, go or move), a scene loaded or unloaded. A runtime made where the last one stood
+    // can count the same version, but the renderer held first has died with the old one.
+    void FindRenderers(Runtime& runtime);
+    void CollectRenderers(GameObject& object);
+    void AddWorldItem(GameObject& object, const Component& component, Role role, DrawList& out);
     void FindMasks(const std::vector<Camera*>& cameras, DrawList& out);
     void AddMaskQuad(const Mesh& mesh, const glm::mat4& toClip, glm::ivec4 viewport);
     // Whether the stencil test rejects every pixel of a draw of `bounds` with material `m`: drawn only inside
@@ -139,11 +154,47 @@ private:
     Stats _stats;
     long long _frames = 0;
 
+    // Open addressing by type_info address, half full at most.
+    std::vector<std::pair<const std::type_info*, Role>> _roles = std::vector<std::pair<const std::type_info*, Role>>(64);
+    std::size_t _roleCount = 0;
+
+    struct FoundRenderer {
+        GameObject* object;
+        const Component* component;
+        Role role;
+    };
+    std::vector<FoundRenderer> _renderers;
+    struct Found {
+        const Runtime* runtime = nullptr;
+        std::uint64_t structure = 0;
+        std::vector<std::pair<const Scene*, bool>> scenes;  // loaded or not, in the runtime's order
+        Ref<Component> first;
+    } _found;
+
     std::vector<WorldItem> _world;
     std::vector<const Material*> _itemMaterials;
+    std::vector<int> _itemMaterialIndex;  // each one's in DrawList::materials, found once a frame
     std::vector<ParticleLook> _looks;  // every particle system's, read once a frame for all cameras
-    std::unordered_map<const Material*, int> _materialIndex;
-    std::unordered_map<std::uint64_t, std::uint32_t> _groups;
+    // Numbers given out this frame, by key: emptied each frame without freeing anything.
+    class FrameTable {
+    public:
+        void Clear() { ++_frame, _size = 0; }
+        // The value of `key` this frame; when `added`, it was not there and its value is 0.
+        int& At(std::uint64_t key, bool& added);
+        std::size_t Size() const { return _size; }
+
+    private:
+        struct Slot {
+            std::uint64_t key = 0, frame = 0;
+            int value = 0;
+        };
+        void Grow();
+        std::vector<Slot> _slots = std::vector<Slot>(64);  // open addressing, half full at most
+        std::uint64_t _frame = 1;
+        std::size_t _size = 0;
+    };
+    FrameTable _materialIndex;  // by material address
+    FrameTable _groups;         // by mesh and material
     int _defaultMesh = 0, _defaultUi = 0;  // materials for renderers without one, and for UI and sprites
     int _additiveParticles = 0;            // particles that glow; the others draw with _defaultUi
     std::vector<UiGroup> _uiGroups;

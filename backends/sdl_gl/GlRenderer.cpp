@@ -8,6 +8,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "backends/sdl_gl/SkinCache.h"
 #include "engine/render/Mesh.h"
 
@@ -655,6 +659,74 @@ bool GlRenderer::Mergeable(const DrawList& list, const DrawCommand& c) {
     return mesh->indexCount > 0 && mesh->indicesInRange;
 }
 
+// What the placed shader variant's vertex stage is handed: each vertex as the other variants would compute
+// it, in the same order of operations, so merged draws show the very same pixels. Four floats at a time
+// where the machine has them; a lane past a vector's end is computed and never stored.
+struct GlRenderer::Placer {
+#if defined(__SSE2__)
+    struct Columns {
+        __m128 c[4];
+        const __m128& operator[](int i) const { return c[i]; }
+        __m128& operator[](int i) { return c[i]; }
+    };
+    static Columns Load(const glm::mat4& m) {
+        return {{_mm_loadu_ps(&m[0][0]), _mm_loadu_ps(&m[1][0]), _mm_loadu_ps(&m[2][0]), _mm_loadu_ps(&m[3][0])}};
+    }
+    // a * w + b * (1 - w), as glm blends matrices.
+    static Columns Blend(const glm::mat4& a, const glm::mat4& b, float w) {
+        const __m128 wa = _mm_set1_ps(w), wb = _mm_set1_ps(1.0f - w);
+        Columns t;
+        for (int i = 0; i < 4; ++i)
+            t[i] = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&a[i][0]), wa), _mm_mul_ps(_mm_loadu_ps(&b[i][0]), wb));
+        return t;
+    }
+
+    Placer(glm::vec4 uvTransform, glm::vec4 color)
+        : _uvScale(_mm_setr_ps(uvTransform.x, uvTransform.y, 0, 0)),
+          _uvOffset(_mm_setr_ps(uvTransform.z, uvTransform.w, 0, 0)),
+          _color(_mm_loadu_ps(&color[0])) {}
+
+    void Place(PlacedVertex& out, const GpuMesh::Vertex& in, const Columns& t) const {
+        static_assert(sizeof(PlacedVertex) == 48 && sizeof(GpuMesh::Vertex) == 32);
+        const float* f = &in.position.x;  // position, normal, uv: eight floats
+        const __m128 a = _mm_loadu_ps(f), b = _mm_loadu_ps(f + 4);
+        const __m128 uv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(f + 6)));
+        const __m128 position = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(t[0], Splat<0>(a)), _mm_mul_ps(t[1], Splat<1>(a))), _mm_mul_ps(t[2], Splat<2>(a))),
+            t[3]);
+        const __m128 normal =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(t[0], Splat<3>(a)), _mm_mul_ps(t[1], Splat<0>(b))), _mm_mul_ps(t[2], Splat<1>(b)));
+        const __m128 placedUv = _mm_add_ps(_mm_mul_ps(uv, _uvScale), _uvOffset);
+        // position xyz, normal x | normal yz, uv | colour
+        const __m128 high = _mm_shuffle_ps(position, normal, _MM_SHUFFLE(0, 0, 2, 2));
+        float* o = &out.position.x;
+        _mm_storeu_ps(o, _mm_shuffle_ps(position, high, _MM_SHUFFLE(2, 0, 1, 0)));
+        _mm_storeu_ps(o + 4, _mm_shuffle_ps(normal, placedUv, _MM_SHUFFLE(1, 0, 2, 1)));
+        _mm_storeu_ps(o + 8, _color);
+    }
+
+private:
+    template <int lane>
+    static __m128 Splat(__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(lane, lane, lane, lane)); }
+    __m128 _uvScale, _uvOffset, _color;
+#else
+    using Columns = glm::mat4;
+    static Columns Load(const glm::mat4& m) { return m; }
+    static Columns Blend(const glm::mat4& a, const glm::mat4& b, float w) { return a * w + b * (1.0f - w); }
+    Placer(glm::vec4 uvTransform, glm::vec4 color) : _uvTransform(uvTransform), _color(color) {}
+    void Place(PlacedVertex& out, const GpuMesh::Vertex& in, const Columns& t) const {
+        const glm::vec3 c0(t[0]), c1(t[1]), c2(t[2]), c3(t[3]);
+        out.position = c0 * in.position.x + c1 * in.position.y + c2 * in.position.z + c3;
+        out.normal = c0 * in.normal.x + c1 * in.normal.y + c2 * in.normal.z;
+        out.uv = in.uv * glm::vec2(_uvTransform) + glm::vec2(_uvTransform.z, _uvTransform.w);
+        out.color = _color;
+    }
+
+private:
+    glm::vec4 _uvTransform, _color;
+#endif
+};
+
 void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*& vertices, std::uint32_t*& indices,
                        std::uint32_t& base) {
     const MeshDraw& draw = list.meshes[c.index];
@@ -662,17 +734,7 @@ void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*
     const MaterialState& m = list.materials[static_cast<std::size_t>(draw.material)];
     const GpuMesh::Vertex* source = mesh.vertexData.data();
     const std::size_t n = mesh.vertexData.size();
-    // Copies, so that the compiler need not read them again after every write to the buffer.
-    const glm::vec2 uvScale(m.uvTransform), uvOffset(m.uvTransform.z, m.uvTransform.w);
-    const glm::vec4 color = m.color;
-    // What the shaders do with a vertex, in the same order of operations.
-    auto place = [&](PlacedVertex& out, const GpuMesh::Vertex& in, glm::vec3 c0, glm::vec3 c1, glm::vec3 c2,
-                     glm::vec3 c3) {
-        out.position = c0 * in.position.x + c1 * in.position.y + c2 * in.position.z + c3;
-        out.normal = c0 * in.normal.x + c1 * in.normal.y + c2 * in.normal.z;
-        out.uv = in.uv * uvScale + uvOffset;
-        out.color = color;
-    };
+    const Placer placer(m.uvTransform, m.color);
     auto copyIndices = [&] {
         const std::uint32_t first = base;
         const std::uint32_t* from = mesh.indexData.data();
@@ -685,20 +747,26 @@ void GlRenderer::Place(const DrawList& list, const DrawCommand& c, PlacedVertex*
         const SkinBinding::Influences& influences = draw.skin->For(*draw.mesh);
         const glm::mat4* bones = &list.bones[static_cast<std::size_t>(draw.firstBone)];
         const int last = draw.boneCount - 1;
+        // Neighbouring vertices often share their bones and weight (a ring round a limb): one blend for them.
+        int b0 = -1, b1 = -1;
+        float w = 0.0f;
+        Placer::Columns t{};
         for (std::size_t v = 0; v < n; ++v) {
-            const int b0 = std::min<int>(influences.bones[v * 2], last), b1 = std::min<int>(influences.bones[v * 2 + 1], last);
-            const float w = influences.weights[v];
-            const glm::mat4 t = b0 == b1 ? bones[b0] : bones[b0] * w + bones[b1] * (1.0f - w);
-            place(vertices[v], source[v], t[0], t[1], t[2], t[3]);
+            const int v0 = std::min<int>(influences.bones[v * 2], last), v1 = std::min<int>(influences.bones[v * 2 + 1], last);
+            const float vw = influences.weights[v];
+            if (v0 != b0 || v1 != b1 || !(vw == w)) {
+                b0 = v0, b1 = v1, w = vw;
+                t = b0 == b1 ? Placer::Load(bones[b0]) : Placer::Blend(bones[b0], bones[b1], w);
+            }
+            placer.Place(vertices[v], source[v], t);
         }
         copyIndices();
         return;
     }
     for (int i = 0; i < c.instanceCount; ++i) {
-        const glm::mat4 t = list.instances[static_cast<std::size_t>(c.firstInstance + i)];
-        const glm::vec3 c0(t[0]), c1(t[1]), c2(t[2]), c3(t[3]);
+        const Placer::Columns t = Placer::Load(list.instances[static_cast<std::size_t>(c.firstInstance + i)]);
         PlacedVertex* out = vertices;
-        for (std::size_t v = 0; v < n; ++v) place(out[v], source[v], c0, c1, c2, c3);
+        for (std::size_t v = 0; v < n; ++v) placer.Place(out[v], source[v], t);
         copyIndices();
     }
 }

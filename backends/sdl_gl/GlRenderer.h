@@ -109,6 +109,7 @@ private:
     static bool Opaque(const DrawList& list, const DrawCommand& c);
     bool Mergeable(const DrawList& list, const DrawCommand& c);
     static Look LookOf(const MaterialState& m);
+    struct Placer;
     // Writes a merged command's copies, and moves on past them.
     void Place(const DrawList& list, const DrawCommand& c, PlacedVertex*& vertices, std::uint32_t*& indices,
                std::uint32_t& base);
