@@ -182,7 +182,7 @@ private:
 };
 
 inline bool TimelineNode::EnterWithinLoop(double position, int& loop, double& local) {
-    // The same arithmetic as Goto, so the values are the same.
+    // Goto's arithmetic, so that the values are the same.
     if (_killed || !_startFired) return false;
     const double length = LoopLength();
     if (!(length > 0.0)) return false;
@@ -191,10 +191,12 @@ inline bool TimelineNode::EnterWithinLoop(double position, int& loop, double& lo
     const double delay = options.delay;
     if (position == _position || position < delay) return false;
     const double t = position - delay;
-    const double n = std::floor(t / length);
-    if (loops > 0 && n >= loops) return false;
-    const int done = static_cast<int>(std::min(n, static_cast<double>(kMaxLoopIndex)));
-    if (done != _completedLoops) return false;
+    const double q = t / length;
+    // q is at least 0 here, so below the loop cap truncating is Goto's floor, and its cap does nothing.
+    if (!(q < kMaxLoopIndex)) return false;
+    const int done = static_cast<int>(q);
+    if ((loops > 0 && done >= loops) || done != _completedLoops) return false;
+    const double n = done;
     ++_epoch;
     _position = position;
     loop = done;
