@@ -122,7 +122,10 @@ void TweenManager::Update() {
         if (!node->Playing()) continue;
         const float dt = node->options.unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
         try {
-            node->Goto(node->Position() + dt, true);
+            if (node->IsSequence())
+                node->Goto(node->Position() + dt, true);
+            else
+                static_cast<detail::TrackNode*>(node)->Step(node->Position() + dt);
         } catch (...) {
             Debug::LogCurrentException("tween");  // a custom ease; the other tweens still run
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -221,6 +222,44 @@ TEST_F(TweenTest, EndlessAndIncrementalLoops) {
     // Completing an endless tween ends its current loop.
     endless.Complete();
     EXPECT_FALSE(endless.IsActive());
+}
+
+// The manager moves a tween within its loop by a shorter way than a sequence moving its item; steps that
+// seldom land on a loop end must still give the same values, bit for bit, and the same callbacks. (The
+// lengths are exact in float, as a sequence keeps its loop length.)
+TEST_F(TweenTest, StepsInsideALoopMatchTheSameTweenDrivenByASequence) {
+    struct Case {
+        LoopType type;
+        Ease ease;
+        float delay;
+    };
+    for (const Case c : {Case{LoopType::Yoyo, Ease::InOutSine, 0.0f}, Case{LoopType::Restart, Ease::OutQuad, 0.25f},
+                         Case{LoopType::Incremental, Ease::InBack, 0.375f}}) {
+        Transform& alone = Make("Alone");
+        Transform& inside = Make("Inside");
+        Events aloneEvents, insideEvents;
+        auto make = [&](Transform& t, Events& log) {
+            return LocalPosition(t, {3, 1, 0}, 0.75f)
+                .WithEase(c.ease)
+                .WithDelay(c.delay)
+                .WithLoops(5, c.type)
+                .OnStart([&log] { log.push_back("start"); })
+                .OnUpdate([&log, &t] { log.push_back(std::to_string(t.LocalPosition().x)); })
+                .OnStepComplete([&log] { log.push_back("step"); })
+                .OnComplete([&log] { log.push_back("complete"); });
+        };
+        make(alone, aloneEvents);
+        Manager().CreateSequence().Append(make(inside, insideEvents));
+
+        for (int frame = 0; frame < 40; ++frame) {
+            h.Step(1, 0.13f);
+            ASSERT_EQ(alone.LocalPosition(), inside.LocalPosition()) << "frame " << frame << ", " << ToString(c.ease);
+        }
+        EXPECT_EQ(aloneEvents, insideEvents) << ToString(c.ease);
+        EXPECT_EQ(std::count(aloneEvents.begin(), aloneEvents.end(), "step"), 5);
+        EXPECT_EQ(aloneEvents.back(), "complete");
+        Manager().KillAll();
+    }
 }
 
 TEST_F(TweenTest, RelativeAndFrom) {

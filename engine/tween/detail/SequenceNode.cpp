@@ -4,7 +4,7 @@
 
 namespace engine::tween::detail {
 
-SequenceNode::SequenceNode() { options.ease = Ease::Linear; }
+SequenceNode::SequenceNode() : TimelineNode(true) { options.ease = Ease::Linear; }
 
 void SequenceNode::AddChild(TimelineNode& child, double at) {
     at = std::max(0.0, at);

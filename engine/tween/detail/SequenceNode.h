@@ -23,8 +23,6 @@ public:
 
     SequenceNode();
 
-    bool IsSequence() const override { return true; }
-
     void AddChild(TimelineNode& child, double at);
     void AddCallback(std::function<void()> callback, double at);
     void AddInterval(double seconds);

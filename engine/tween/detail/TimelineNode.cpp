@@ -20,24 +20,6 @@ NodeExtras& TimelineNode::EditExtras() {
     return *_extras;
 }
 
-int TimelineNode::EffectiveLoops() const {
-    if (!(LoopLength() > 0.0f)) return 1;
-    if (_loopsOverride > 0) return _loopsOverride;
-    if (options.loops < 0) return -1;
-    return std::max(1, options.loops);
-}
-
-double TimelineNode::TotalLength() const {
-    const int loops = EffectiveLoops();
-    if (loops < 0) return std::numeric_limits<double>::infinity();
-    return static_cast<double>(options.delay) + static_cast<double>(LoopLength()) * loops;
-}
-
-float TimelineNode::EaseProgress(float t) const {
-    if (const auto& custom = Extras().customEase) return custom(t);
-    return EvaluateEase(options.ease, t, options.overshoot);
-}
-
 bool TimelineNode::Call(const std::function<void()>& fn, unsigned epoch) {
     // A copy: the callback may replace itself.
     auto call = fn;
@@ -106,7 +88,7 @@ void TimelineNode::Goto(double position, bool fire) {
             local = length;
             atEnd = true;
         } else {
-            done = static_cast<int>(std::min(n, static_cast<double>(std::numeric_limits<int>::max() - 1)));
+            done = static_cast<int>(std::min(n, static_cast<double>(kMaxLoopIndex)));
             loop = done;
             local = t - n * length;
         }

@@ -6,8 +6,11 @@
 // nodes; handles reach them by key, and a sequence drives the nodes added to it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -68,9 +71,9 @@ class alignas(64) TimelineNode {
     bool _complete = false;
     bool _killed = false;
     bool _hasTarget = false;
+    bool _isSequence = false;
 
 public:
-    TimelineNode() = default;
     virtual ~TimelineNode() = default;
     TimelineNode(const TimelineNode&) = delete;
     TimelineNode& operator=(const TimelineNode&) = delete;
@@ -82,12 +85,21 @@ public:
     const NodeCallbacks& Callbacks() const { return Extras().callbacks; }
     NodeCallbacks& EditCallbacks() { return EditExtras().callbacks; }
 
-    virtual bool IsSequence() const { return false; }
+    bool IsSequence() const { return _isSequence; }
     float LoopLength() const { return _loopLength; }
     // The loops that will run: endless is -1; a node of zero length runs once, whatever it was told.
-    int EffectiveLoops() const;
+    int EffectiveLoops() const {
+        if (!(LoopLength() > 0.0f)) return 1;
+        if (_loopsOverride > 0) return _loopsOverride;
+        if (options.loops < 0) return -1;
+        return std::max(1, options.loops);
+    }
     // Delay plus all loops; infinity for an endless node.
-    double TotalLength() const;
+    double TotalLength() const {
+        const int loops = EffectiveLoops();
+        if (loops < 0) return std::numeric_limits<double>::infinity();
+        return static_cast<double>(options.delay) + static_cast<double>(LoopLength()) * loops;
+    }
 
     void Goto(double position, bool fire);
     // Jumps to the end with callbacks; an endless node ends at the end of its current loop.
@@ -125,6 +137,9 @@ public:
     void SetParent(TimelineNode* parent) { _parent = parent; }
 
 protected:
+    // Sequences say so when made, so that the manager tells a tween from one without a virtual call.
+    explicit TimelineNode(bool isSequence) : _isSequence(isSequence) {}
+
     // Looks through the Refs: the target, or for a tween the object its track writes to, is gone.
     virtual bool TargetGone() const { return _hasTarget && !_target.Get(); }
     // Called once, when the node first leaves its delay: take start values.
@@ -137,7 +152,18 @@ protected:
     virtual void RenderStart() = 0;
 
     void SetLoopLength(float seconds) { _loopLength = seconds; }
-    float EaseProgress(float t) const;
+    // Most run steps of a started node land in the loop it is already in: nothing starts, no loop ends
+    // and nothing completes, so the step only renders and runs onUpdate. Such a step moves the node to
+    // `position` as Goto would and gives what to render; any other move returns false and changes nothing.
+    bool EnterWithinLoop(double position, int& loop, double& local);
+    // The rest of that step once rendered, as Goto ends it.
+    void FinishWithinLoop(unsigned epoch) {
+        if (!Interrupted(epoch)) Invoke(Callbacks().onUpdate, epoch);
+    }
+    float EaseProgress(float t) const {
+        if (_extras && _extras->customEase) return _extras->customEase(t);
+        return EvaluateEase(options.ease, t, options.overshoot);
+    }
     unsigned Epoch() const { return _epoch; }
     // The node was killed, moved by a nested call (a callback restarting it), or lost its target.
     bool Interrupted(unsigned epoch) const { return _killed || _epoch != epoch || TargetLost(); }
@@ -146,6 +172,7 @@ protected:
     bool Invoke(const std::function<void()>& fn, unsigned epoch) { return !fn || Call(fn, epoch); }
 
 private:
+    static constexpr int kMaxLoopIndex = std::numeric_limits<int>::max() - 1;
     static constexpr std::uint64_t kNotSeenAlive = ~std::uint64_t{0};
     static const NodeExtras kNoExtras;
     bool Call(const std::function<void()>& fn, unsigned epoch);
@@ -153,5 +180,28 @@ private:
     std::uint64_t _key = 0;
     Ref<Object> _target;
 };
+
+inline bool TimelineNode::EnterWithinLoop(double position, int& loop, double& local) {
+    // Goto's arithmetic, so that the values are the same.
+    if (_killed || !_startFired) return false;
+    const double length = LoopLength();
+    if (!(length > 0.0)) return false;
+    const int loops = EffectiveLoops();
+    position = std::clamp(position, 0.0, TotalLength());
+    const double delay = options.delay;
+    if (position == _position || position < delay) return false;
+    const double t = position - delay;
+    const double q = t / length;
+    // q is at least 0 here, so below the loop cap truncating is Goto's floor, and its cap does nothing.
+    if (!(q < kMaxLoopIndex)) return false;
+    const int done = static_cast<int>(q);
+    if ((loops > 0 && done >= loops) || done != _completedLoops) return false;
+    const double n = done;
+    ++_epoch;
+    _position = position;
+    loop = done;
+    local = t - n * length;
+    return true;
+}
 
 }  // namespace engine::tween::detail

@@ -6,42 +6,32 @@ namespace engine::tween::detail {
 
 static_assert(sizeof(TrackNode) == 128, "a tween's step reads its first two cache lines, and its track starts after");
 
-TrackNode::TrackNode(float duration, Track* track) : _track(track) {
+TrackNode::TrackNode(float duration, Track* track) : TimelineNode(false), _track(track) {
     SetDuration(duration);
 }
 
+// Called from a catch block: a getter or setter (game code) threw; the tween runs on.
+void TrackNode::LogValueError() { Debug::LogCurrentException("tween value"); }
+
 bool TrackNode::TargetGone() const { return TimelineNode::TargetGone() || (_track && _track->SubjectLost()); }
 
-// Getters and setters are game code: one that throws is logged and the tween runs on.
 void TrackNode::Capture() {
     if (!_track) return;
     try {
         _track->Capture(options.relative, options.from);
     } catch (...) {
-        Debug::LogCurrentException("tween value");
+        LogValueError();
     }
 }
 
-void TrackNode::Render(int loop, double local, bool /*fire*/) {
-    if (!_track) return;
-    const float duration = LoopLength();
-    float p = duration > 0.0f ? static_cast<float>(local / duration) : 1.0f;
-    if (options.loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0f - p;
-    float progress = EaseProgress(p);
-    if (options.loopType == LoopType::Incremental) progress += static_cast<float>(loop);
-    try {
-        _track->Apply(progress);
-    } catch (...) {
-        Debug::LogCurrentException("tween value");
-    }
-}
+void TrackNode::Render(int loop, double local, bool /*fire*/) { Show(loop, local); }
 
 void TrackNode::RenderStart() {
     if (!_track) return;
     try {
         _track->Apply(EaseProgress(0.0f));
     } catch (...) {
-        Debug::LogCurrentException("tween value");
+        LogValueError();
     }
 }
 

@@ -14,6 +14,18 @@ public:
     explicit TrackNode(float duration) : TrackNode(duration, nullptr) {}
 
     void SetDuration(float duration) { SetLoopLength(duration > 0.0f ? duration : 0.0f); }
+    // Goto(position, true). A step inside the current loop makes one call, the track's.
+    void Step(double position) {
+        int loop = 0;
+        double local = 0.0;
+        if (!EnterWithinLoop(position, loop, local)) {
+            Goto(position, true);
+            return;
+        }
+        const unsigned epoch = Epoch();
+        Show(loop, local);
+        FinishWithinLoop(epoch);
+    }
 
 protected:
     TrackNode(float duration, Track* track);
@@ -23,6 +35,23 @@ protected:
     void RenderStart() override;
 
 private:
+    // Writes the value at `local` seconds into loop `loop`. Getters and setters are game code: one that
+    // throws is logged and the tween runs on.
+    void Show(int loop, double local) {
+        if (!_track) return;
+        const float duration = LoopLength();
+        float p = duration > 0.0f ? static_cast<float>(local / duration) : 1.0f;
+        if (options.loopType == LoopType::Yoyo && (loop & 1) != 0) p = 1.0f - p;  // loop is never negative
+        float progress = EaseProgress(p);
+        if (options.loopType == LoopType::Incremental) progress += static_cast<float>(loop);
+        try {
+            _track->Apply(progress);
+        } catch (...) {
+            LogValueError();
+        }
+    }
+    static void LogValueError();
+
     Track* _track;  // owned by the derived node
 };
 
