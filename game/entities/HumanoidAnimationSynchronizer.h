@@ -47,6 +47,7 @@ private:
         std::uint32_t fromVersion;
         std::uint32_t toVersion;
     };
+
     static std::vector<engine::Ref<engine::Transform>> CollectBones(engine::Transform& root);
     // Drops the pairs whose bones died: the pair list holds only live pairs, in step with the bone lists.
     void RefreshPairs();
