@@ -33,11 +33,6 @@ void Transform::SetLocalPosition(glm::vec3 p) {
     ++_localVersion;
     MarkWorldDirty();
 }
-void Transform::SetLocalRotation(const glm::quat& q) {
-    _localRotation = glm::normalize(q);
-    ++_localVersion;
-    MarkWorldDirty();
-}
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 void Transform::SetLocalScale(glm::vec3 s) {
@@ -75,8 +70,23 @@ const glm::mat4& Transform::InverseWorld() const {
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(glm::vec3 p) {
-    Transform* parent = Parent();
-    SetLocalPosition(parent ? glm::vec3(parent->InverseWorld() * glm::vec4(p, 1)) : p);
+    const Transform* parent = Parent();
+    if (!parent) return SetLocalPosition(p);
+    // A clean matrix with a fresh inverse (the usual case: a parent that did not move) is read in place.
+    const glm::mat4& inverse =
+        parent->_worldDirty || parent->_inverseStale ? parent->InverseWorld() : *parent->_inverseWorld;
+#ifdef ENGINE_SSE_QUAT
+    // inverse * vec4(p, 1), as glm forms it: (m0 x + m1 y) + (m2 z + m3).
+    const __m128 x = _mm_mul_ps(_mm_loadu_ps(&inverse[0].x), _mm_set1_ps(p.x));
+    const __m128 y = _mm_mul_ps(_mm_loadu_ps(&inverse[1].x), _mm_set1_ps(p.y));
+    const __m128 z = _mm_mul_ps(_mm_loadu_ps(&inverse[2].x), _mm_set1_ps(p.z));
+    const __m128 local = _mm_add_ps(_mm_add_ps(x, y), _mm_add_ps(z, _mm_loadu_ps(&inverse[3].x)));
+    alignas(16) float out[4];
+    _mm_store_ps(out, local);
+    SetLocalPosition({out[0], out[1], out[2]});
+#else
+    SetLocalPosition(glm::vec3(inverse * glm::vec4(p, 1)));
+#endif
 }
 
 glm::quat Transform::Rotation() const {

@@ -10,6 +10,10 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#if defined(__SSE__) && !defined(GLM_FORCE_QUAT_DATA_WXYZ)
+#define ENGINE_SSE_QUAT 1
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/Component.h"
 
@@ -17,12 +21,35 @@ namespace engine {
 
 enum class Space { World, Self };
 
+// glm::normalize of a quaternion, bit for bit (the same float operations, the same operands, in the same
+// order), in fewer instructions: one vector multiply for the squares and no call for sqrt's errno.
+inline glm::quat NormalizeRotation(const glm::quat& q) {
+#ifdef ENGINE_SSE_QUAT
+    const __m128 v = _mm_loadu_ps(&q.x);  // x y z w
+    const __m128 squares = _mm_mul_ps(v, v);
+    // (x² + w²) + (z² + y²): the sums glm's dot makes, as this compiler orders them.
+    const __m128 sums = _mm_add_ps(squares, _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(0, 1, 2, 3)));
+    const __m128 length = _mm_sqrt_ss(_mm_add_ss(sums, _mm_movehl_ps(sums, sums)));
+    if (_mm_cvtss_f32(length) <= 0.0f) return {1, 0, 0, 0};
+    const __m128 inverse = _mm_div_ss(_mm_set_ss(1.0f), length);
+    glm::quat out;
+    _mm_storeu_ps(&out.x, _mm_mul_ps(_mm_shuffle_ps(inverse, inverse, 0), v));
+    return out;
+#else
+    return glm::normalize(q);
+#endif
+}
+
 class Transform : public Component {
 public:
     glm::vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(glm::vec3 p);
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& q);
+    void SetLocalRotation(const glm::quat& q) {  // inline: skeletons set many bones in a loop
+        _localRotation = NormalizeRotation(q);
+        ++_localVersion;
+        MarkWorldDirty();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return _localScale; }

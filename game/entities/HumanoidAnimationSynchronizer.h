@@ -40,14 +40,16 @@ private:
             done = true;
         }
     };
+    // A live pair of bones and their local versions just after the last copy between them.
     struct Pair {
-        engine::Transform* from = nullptr;  // null once the bone is gone
-        engine::Transform* to = nullptr;
-        Copied copied;
+        engine::Transform* from;
+        engine::Transform* to;
+        std::uint32_t fromVersion;
+        std::uint32_t toVersion;
     };
 
     static std::vector<engine::Ref<engine::Transform>> CollectBones(engine::Transform& root);
-    // Brings the pairs' pointers in line with the bones still alive.
+    // Drops the pairs whose bones died: the pair list holds only live pairs, in step with the bone lists.
     void RefreshPairs();
 
     engine::Ref<engine::Transform> _sourceRoot;
@@ -57,6 +59,7 @@ private:
     // The bones by plain pointers, good while no object died since they were taken (Object::Deaths).
     std::vector<Pair> _pairs;
     std::uint64_t _pairsCheckedAt = ~std::uint64_t{0};
+    bool _copiedOnce = false;  // every live pair was copied since Start
     Copied _rootCopied;
 };
 

@@ -324,3 +324,46 @@ TEST(WorldSkeleton, TheInnerSkeletonFollowsEveryChangeOfTheOuterOne) {
     h.RunFor(0.05f);
     expectSame(bone(inner, "Hips/LegL")->LocalRotation(), glm::quat(1, 0, 0, 0));
 }
+
+// The copy keeps its pairs by plain pointers and skips a bone neither side of which was set since its last
+// copy: a bone that dies must not shift the pairing of the bones after it, nor make them be copied again.
+TEST(WorldSkeleton, BonesAfterOneThatDiedKeepTheirPairsAndTheirSkips) {
+    engine::testing::Harness h;
+    auto skeleton = [&](const char* name, engine::Transform& parent) {
+        GameObject& root = h.Create(name, &parent);
+        for (const char* limb : {"LegL", "LegR", "Arm"}) h.Create(limb, &root.GetTransform());
+        return &root.GetTransform();
+    };
+    GameObject& humanoid = h.Create("Humanoid");
+    engine::Transform* outer = skeleton("Outer", humanoid.GetTransform());
+    engine::Transform* inner = skeleton("Inner", humanoid.GetTransform());
+    const glm::quat bent = engine::EulerToQuat({30, 0, 0});
+    const glm::quat turned = engine::EulerToQuat({0, 45, 0});
+    // What a copy writes: the source's rotation, normalized once more.
+    auto copied = [&](const char* bone) { return engine::NormalizeRotation(outer->Find(bone)->LocalRotation()); };
+    // Posed before the copy starts: the first step copies it all the same.
+    outer->Find("Arm")->SetLocalRotation(bent);
+    auto& sync = humanoid.AddComponent<game::HumanoidAnimationSynchronizer>();
+    SetReference(sync, "_sourceRoot", *outer);
+    SetReference(sync, "_targetRoot", *inner);
+    h.RunFor(0.05f);
+    EXPECT_EQ(inner->Find("Arm")->LocalRotation(), copied("Arm"));
+
+    engine::Destroy(inner->Find("LegL")->GetGameObject());
+    h.Step();
+    const std::uint32_t armVersion = inner->Find("Arm")->LocalVersion();
+    outer->Find("LegR")->SetLocalRotation(turned);
+    h.RunFor(0.05f);
+    EXPECT_EQ(inner->Find("LegR")->LocalRotation(), copied("LegR"));
+    EXPECT_EQ(inner->Find("Arm")->LocalRotation(), copied("Arm"));
+    EXPECT_EQ(inner->Find("Arm")->LocalVersion(), armVersion) << "an unchanged bone is not written again";
+
+    // Another death anywhere looks the pairs over again: those left keep theirs.
+    engine::Destroy(h.Create("Bystander"));
+    h.Step();
+    outer->Find("LegR")->SetLocalRotation(bent);
+    outer->Find("Arm")->SetLocalRotation(turned);
+    h.RunFor(0.05f);
+    EXPECT_EQ(inner->Find("LegR")->LocalRotation(), copied("LegR"));
+    EXPECT_EQ(inner->Find("Arm")->LocalRotation(), copied("Arm"));
+}
