@@ -334,41 +334,23 @@ void DrawListBuilder::Build(Runtime& runtime, DrawList& out) {
 
 DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
     const std::type_info& type = typeid(component);
-    const std::size_t mask = _roles.size() - 1;
-    for (std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;; i = (i + 1) & mask) {
-        if (_roles[i].first == &type) return _roles[i].second;
-        if (!_roles[i].first) return LearnRole(type, component);
-    }
+    bool added = false;
+    int& role = _roles.At(reinterpret_cast<std::uintptr_t>(&type), added);
+    if (added) role = static_cast<int>(LearnRole(type, component));
+    return static_cast<Role>(role);
 }
 
 DrawListBuilder::Role DrawListBuilder::LearnRole(const std::type_info& type, const Component& component) {
-    Role role = Role::None;
-    if (type == typeid(MeshFilter)) role = Role::MeshFilter;  // these are final: an exact match is enough
-    else if (type == typeid(MeshRenderer)) role = Role::Mesh;
-    else if (type == typeid(SkinnedMeshRenderer)) role = Role::Skinned;
-    else if (type == typeid(SpriteRenderer)) role = Role::Sprite;
-    else if (type == typeid(ParticleSystem)) role = Role::Particles;
-    else if (type == typeid(Canvas)) role = Role::Canvas;
-    else if (type == typeid(CanvasGroup)) role = Role::CanvasGroup;
-    else if (type == typeid(UiParticleEmitter)) role = Role::UiParticles;
-    else if (dynamic_cast<const Graphic*>(&component)) role = Role::Graphic;
-    if (2 * (_roleCount + 1) > _roles.size()) {
-        std::vector<std::pair<const std::type_info*, Role>> known(_roles.size() * 2);
-        known.swap(_roles);
-        _roleCount = 0;
-        for (const auto& [t, r] : known)
-            if (t) Remember(*t, r);
-    }
-    Remember(type, role);
-    return role;
-}
-
-void DrawListBuilder::Remember(const std::type_info& type, Role role) {
-    const std::size_t mask = _roles.size() - 1;
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;
-    while (_roles[i].first) i = (i + 1) & mask;
-    _roles[i] = {&type, role};
-    ++_roleCount;
+    if (type == typeid(MeshFilter)) return Role::MeshFilter;  // these are final: an exact match is enough
+    if (type == typeid(MeshRenderer)) return Role::Mesh;
+    if (type == typeid(SkinnedMeshRenderer)) return Role::Skinned;
+    if (type == typeid(SpriteRenderer)) return Role::Sprite;
+    if (type == typeid(ParticleSystem)) return Role::Particles;
+    if (type == typeid(Canvas)) return Role::Canvas;
+    if (type == typeid(CanvasGroup)) return Role::CanvasGroup;
+    if (type == typeid(UiParticleEmitter)) return Role::UiParticles;
+    if (dynamic_cast<const Graphic*>(&component)) return Role::Graphic;
+    return Role::None;
 }
 
 void DrawListBuilder::FindRenderers(Runtime& runtime) {

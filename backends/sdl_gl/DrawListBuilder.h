@@ -100,8 +100,7 @@ private:
     // the world's renderers.
     enum class Role : std::uint8_t { None, MeshFilter, Mesh, Skinned, Sprite, Particles, Canvas, CanvasGroup, UiParticles, Graphic };
     Role RoleOf(const Component& component);
-    Role LearnRole(const std::type_info& type, const Component& component);
-    void Remember(const std::type_info& type, Role role);
+    static Role LearnRole(const std::type_info& type, const Component& component);
 
     // The world's renderers in hierarchy order, whether drawn this frame or not (inactive, disabled), found
     // again only when the hierarchy may have changed: another runtime, its structure version moved (objects
@@ -154,10 +153,6 @@ private:
     Stats _stats;
     long long _frames = 0;
 
-    // Open addressing by type_info address, half full at most.
-    std::vector<std::pair<const std::type_info*, Role>> _roles = std::vector<std::pair<const std::type_info*, Role>>(64);
-    std::size_t _roleCount = 0;
-
     struct FoundRenderer {
         GameObject* object;
         const Component* component;
@@ -175,7 +170,8 @@ private:
     std::vector<const Material*> _itemMaterials;
     std::vector<int> _itemMaterialIndex;  // each one's in DrawList::materials, found once a frame
     std::vector<ParticleLook> _looks;  // every particle system's, read once a frame for all cameras
-    // Numbers given out this frame, by key: emptied each frame without freeing anything.
+    // Numbers given out this frame, by key: emptied each frame without freeing anything (or kept, when
+    // never emptied).
     class FrameTable {
     public:
         void Clear() { ++_frame, _size = 0; }
@@ -193,6 +189,7 @@ private:
         std::uint64_t _frame = 1;
         std::size_t _size = 0;
     };
+    FrameTable _roles;          // by type_info address, never emptied: a type's role stays
     FrameTable _materialIndex;  // by material address
     FrameTable _groups;         // by mesh and material
     int _defaultMesh = 0, _defaultUi = 0;  // materials for renderers without one, and for UI and sprites
