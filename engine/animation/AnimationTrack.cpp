@@ -21,6 +21,7 @@ void AnimationTrack::Describe(TypeBuilder<AnimationTrack>& b) {
 
 void AnimationTrack::Prepare() {
     std::stable_sort(keys.begin(), keys.end(), [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+    _last = {};
     _rotations.clear();
     _turns.clear();
     if (property != AnimatedProperty::Rotation) return;
@@ -78,6 +79,20 @@ void AnimationTrack::SampleRotation(float seconds, glm::quat& out, TurnMemo& mem
         out = glm::quat(1, 0, 0, 0);
         return;
     }
+    // Only a prepared track remembers: its rotations are Prepare's, so Prepare is where its keys change.
+    if (_rotations.size() != keys.size()) return Interpolate(seconds, out, memo);
+    const auto secondsBits = std::bit_cast<std::uint32_t>(seconds);
+    if (_last.valid && _last.secondsBits == secondsBits) {
+        out = _last.rotation;
+        return;
+    }
+    Interpolate(seconds, out, memo);
+    _last.secondsBits = secondsBits;
+    _last.valid = true;
+    _last.rotation = out;
+}
+
+void AnimationTrack::Interpolate(float seconds, glm::quat& out, TurnMemo& memo) const {
     std::size_t a, b;
     float t;
     Locate(seconds, a, b, t);

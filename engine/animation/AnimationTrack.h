@@ -48,11 +48,15 @@ struct AnimationTrack {
         std::uint32_t angleBits = 0;
         float sine = 0.0f, cosine = 1.0f;
     };
-    // The same, written to `out` whole (the per-frame form).
+    // The same, written to `out` whole (the per-frame form). It remembers its last answer until Prepare.
     void SampleRotation(float seconds, glm::quat& out, TurnMemo& memo) const;
     void SampleRotation(float seconds, glm::quat& out) const {
+        if (keys.empty()) {
+            out = glm::quat(1, 0, 0, 0);
+            return;
+        }
         TurnMemo memo;
-        SampleRotation(seconds, out, memo);
+        Interpolate(seconds, out, memo);
     }
 
     static void Describe(TypeBuilder<AnimationTrack>& b);
@@ -63,6 +67,16 @@ struct AnimationTrack {
 private:
     // The pair of keys around `seconds` and the blend between them.
     void Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const;
+    // SampleRotation's work, on keys that are there.
+    void Interpolate(float seconds, glm::quat& out, TurnMemo& memo) const;
+    // The per-frame form's last rotation, by the bits of its time: a crowd plays the same clip in step, so
+    // a frame asks each track the same question once per member.
+    struct LastSample {
+        std::uint32_t secondsBits = 0;
+        bool valid = false;
+        glm::quat rotation{1, 0, 0, 0};
+    };
+    mutable LastSample _last;
     std::vector<glm::quat> _rotations;
     // From each rotation key to the next: the angle between them, its cosine and 1 / its sine, so a sample
     // needs no inverse cosine; a zero reciprocal where the keys are too close to tell apart, blended linearly.

@@ -471,6 +471,30 @@ TEST(AnimatorTracksTest, SamplesSharingAPoseGiveWhatEachGivesAlone) {
     EXPECT_NE(angle, 0u);
 }
 
+// A crowd asks a track about the same moment once per member: the per-frame form answers from its last
+// sample, exactly as it would anew, whatever moments come between, until Prepare takes new keys.
+TEST(AnimatorTracksTest, TheLastRotationSampleIsRememberedUntilPrepare) {
+    AnimationTrack track;
+    track.property = AnimatedProperty::Rotation;
+    track.keys = {{0.0f, {0, 0, 0}}, {1.0f, {0, 90, 0}}, {2.0f, {40, 90, 0}}};
+    track.Prepare();
+    AnimationTrack::TurnMemo memo;
+    for (const float seconds : {0.5f, 0.5f, 0.25f, 0.5f, 1.5f, 1.5f, 0.25f, -1.0f, -1.0f, 3.0f, 3.0f}) {
+        glm::quat q;
+        track.SampleRotation(seconds, q, memo);
+        EXPECT_EQ(q, track.SampleRotation(seconds)) << "at " << seconds;
+    }
+    glm::quat before;
+    track.SampleRotation(0.5f, before, memo);
+    track.keys[1].value = {0, -90, 0};
+    track.Prepare();
+    glm::quat after;
+    track.SampleRotation(0.5f, after, memo);
+    EXPECT_EQ(after, track.SampleRotation(0.5f));
+    EXPECT_NEAR(std::abs(glm::dot(after, EulerToQuat({0, -45, 0}))), 1.0f, 1e-5f);
+    EXPECT_NE(after, before);
+}
+
 TEST_F(AnimatorTest, ParametersChangedAfterIdleFramesAndTransitionsAddedAfterBindingAreSeen) {
     // Many frames in which nothing a transition reads changes, then the parameter it waits for.
     animator->Play("Running");
