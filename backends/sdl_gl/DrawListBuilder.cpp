@@ -561,7 +561,8 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
     }
 
     for (WorldItem& item : _world) {
-        if (!(mask & (1 << (item.layer & 31))) || !Visible(planes, item.bounds)) {
+        const bool byReach = CulledByReach(item, out);  // in view or not once its level of detail is known
+        if (!(mask & (1 << (item.layer & 31))) || (!byReach && !Visible(planes, item.bounds))) {
             ++_stats.culled;
             continue;
         }
@@ -603,10 +604,15 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
                            (camera.Orthographic() ? 1.0f : std::max(distance, near));
         const Mesh* drawn = _lods.Pick(item.mesh, size);
         const bool rigid = !item.skin || item.skin->BoneCount() == 1;
+        const Bounds& culling = byReach ? Reach(item, drawn) : item.bounds;
+        if (byReach && !Visible(planes, culling)) {
+            ++_stats.culled;
+            continue;
+        }
         for (int i = 0; i < item.materialCount; ++i) {
             const int material = _itemMaterialIndex[static_cast<std::size_t>(item.firstMaterial + i)];
             MaterialState& state = out.materials[static_cast<std::size_t>(material)];
-            if (MaskHides(state, pass, item.bounds)) {
+            if (MaskHides(state, pass, culling)) {
                 ++_stats.culled;
                 continue;
             }
@@ -661,6 +667,23 @@ void DrawListBuilder::AddCameraPass(const Camera& camera, DrawList& out) {
     });
     MergeInstances(pass, out);
     out.passes.push_back(pass);
+}
+
+bool DrawListBuilder::CulledByReach(const WorldItem& item, const DrawList& out) const {
+    if (!item.skin || item.skin->BoneCount() == 1) return false;
+    for (int i = 0; i < item.materialCount; ++i) {
+        const int material = _itemMaterialIndex[static_cast<std::size_t>(item.firstMaterial + i)];
+        if (out.materials[static_cast<std::size_t>(material)].outlineWidth > 0.0f) return false;
+    }
+    return true;
+}
+
+const Bounds& DrawListBuilder::Reach(WorldItem& item, const Mesh* drawn) {
+    if (item.reachOf != drawn) {  // else another camera drew it as finely
+        item.reachOf = drawn;
+        item.reach = item.skin->Reach(static_cast<const SkinnedMeshRenderer&>(*item.component), *drawn);
+    }
+    return item.reach;
 }
 
 void DrawListBuilder::MergeInstances(CameraPass& pass, DrawList& out) {

@@ -81,7 +81,10 @@ private:
         int batch = -1;  // sprites: their quad batch
         int firstLook = 0;  // particles: theirs in _looks
         int lookCount = 0;
-        Bounds bounds;
+        Bounds bounds;  // what the level of detail is chosen by
+        // Multi-bone skins: the box round `reachOf`'s vertices as the bones place them, for culling only.
+        const Mesh* reachOf = nullptr;
+        Bounds reach;
     };
     // A run of UI batches drawn together: one root canvas, or a nested canvas that overrides sorting.
     struct UiGroup {
@@ -115,6 +118,11 @@ private:
     // the masks and lying outside them all, or drawn only outside them and lying wholly under one.
     bool MaskHides(const MaterialState& m, const CameraPass& pass, const Bounds& bounds) const;
     void AddCameraPass(const Camera& camera, DrawList& out);
+    // Whether `item` is culled by the box round the vertices its bones move, not by its bounds: a skin on
+    // more than one bone, without an outline (which reaches past its vertices on screen).
+    bool CulledByReach(const WorldItem& item, const DrawList& out) const;
+    // That box, for `item` drawn as `drawn`.
+    const Bounds& Reach(WorldItem& item, const Mesh* drawn);
     void AddParticles(const WorldItem& item, const CameraPass& pass, float distance, DrawList& out);
     void BuildCanvases(Runtime& runtime, DrawList& out);
     void WalkUi(GameObject& object, float alpha, int group, float rasterScale, DrawList& out);

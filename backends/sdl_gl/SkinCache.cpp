@@ -61,8 +61,7 @@ const SkinBinding::Influences& SkinBinding::For(const Mesh& drawn) const {
             in->bones[v * 2] = in->bones[v * 2 + 1] = bone;
             in->weights[v] = 1.0f;
         }
-        _influences.emplace_back(&drawn, std::move(in));
-        return *_influences.back().second;
+        return Keep(drawn, std::move(in));
     }
     for (std::size_t v = 0; v < vertices.size(); ++v) {
         const glm::vec3 p = vertices[v];
@@ -84,8 +83,42 @@ const SkinBinding::Influences& SkinBinding::For(const Mesh& drawn) const {
         in->bones[v * 2 + 1] = static_cast<std::uint8_t>(i1);
         in->weights[v] = w0 + w1 > 0.0f ? w0 / (w0 + w1) : 1.0f;
     }
+    return Keep(drawn, std::move(in));
+}
+
+const SkinBinding::Influences& SkinBinding::Keep(const Mesh& drawn, std::unique_ptr<Influences> in) const {
+    const auto& vertices = drawn.Vertices();
+    in->reach.assign(_bindInverse.size(), {glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())});
+    auto add = [&](std::size_t bone, glm::vec3 p) {
+        auto& [lo, hi] = in->reach[bone];
+        const glm::vec3 q(_bindInverse[bone] * glm::vec4(p, 1.0f));
+        lo = glm::min(lo, q), hi = glm::max(hi, q);
+    };
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        // A bone of weight 0 adds nothing to where the vertex goes.
+        const float w = in->weights[v];
+        if (w > 0.0f) add(in->bones[v * 2], vertices[v]);
+        if (w < 1.0f) add(in->bones[v * 2 + 1], vertices[v]);
+    }
     _influences.emplace_back(&drawn, std::move(in));
     return *_influences.back().second;
+}
+
+Bounds SkinBinding::Reach(const SkinnedMeshRenderer& renderer, const Mesh& drawn) const {
+    const Influences& in = For(drawn);
+    const auto& bones = renderer.Bones();
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (std::size_t i = 0; i < in.reach.size(); ++i) {
+        const auto& [boxLo, boxHi] = in.reach[i];
+        if (boxLo.x > boxHi.x) continue;
+        const Transform* bone = i < bones.size() ? bones[i].Get() : nullptr;
+        const Bounds box = bone ? Bounds::FromMinMax(boxLo, boxHi).Transformed(bone->LocalToWorldMatrix()) : Bounds();
+        lo = glm::min(lo, box.Min()), hi = glm::max(hi, box.Max());
+    }
+    if (lo.x > hi.x) return {};
+    // The shader blends the matrices before it moves a vertex, rounding otherwise: a hair of slack for that.
+    const glm::vec3 slack = 1e-4f * (glm::max(glm::abs(lo), glm::abs(hi)) + 1.0f);
+    return Bounds::FromMinMax(lo - slack, hi + slack);
 }
 
 const SkinBinding* SkinCache::Get(const SkinnedMeshRenderer& r) {

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 class Mesh;
@@ -32,6 +33,9 @@ public:
     struct Influences {
         std::vector<std::uint8_t> bones;  // 2 per vertex
         std::vector<float> weights;       // 1 per vertex
+        // Per bone, the box in its own bind space round the vertices it moves (min, max; empty when
+        // min > max): where the bone takes them, a vertex blended between two lies between the two.
+        std::vector<std::pair<glm::vec3, glm::vec3>> reach;
     };
 
     std::uint64_t Id() const { return _id; }  // unique for the process, so GPU copies never mix up bindings
@@ -41,9 +45,13 @@ public:
 
     // Appends one matrix per bone: mesh space to world space for the bones' current pose.
     void AppendBoneMatrices(const SkinnedMeshRenderer& renderer, std::vector<glm::mat4>& out) const;
+    // A world box holding every vertex of `drawn` where the bones' current pose puts it: for culling, much
+    // closer round a bent body than its renderer's bounds grown to the bones.
+    Bounds Reach(const SkinnedMeshRenderer& renderer, const Mesh& drawn) const;
 
 private:
     friend class SkinCache;
+    const Influences& Keep(const Mesh& drawn, std::unique_ptr<Influences> in) const;
     std::uint64_t _id = 0;
     const Mesh* _mesh = nullptr;
     std::size_t _vertexCount = 0;

@@ -165,6 +165,57 @@ TEST_F(DrawDetailTest, WhatOnlyShowsOutsideTheMaskIsLeftOutWhereTheMaskCoversItW
     EXPECT_EQ(builder.LastStats().culled, 0);
 }
 
+TEST_F(DrawDetailTest, ABentBodySeenOnlyInTheMaskIsDrawnWhereverAVertexReachesIntoIt) {
+    // The square mask 2 units ahead again: 6 units ahead it covers x and y within 1.5 of the middle.
+    Material mask(std::string(backend::shader_names::kStencilMask));
+    GameObject& screen = h.Create("Screen");
+    screen.GetTransform().SetPosition({0, 0, 2});
+    screen.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Quad"));
+    screen.AddComponent<MeshRenderer>().SetSharedMaterial(&mask);
+    Material inner("Standard");
+    inner.SetInt("_StencilComp", static_cast<int>(CompareFunction::Equal));
+
+    // A body of two bones at its origin: a small square on the first, an arm from 0.2 to 4 along x on the
+    // second. The arm turns about z once the body is bound as it stands.
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        float armDegrees;
+        bool drawn;
+    } cases[] = {
+        // Its bounds and bones lie right of the mask, past the screen's edge; the arm swings back across.
+        {"its arm swung back into the mask", {3, 0, 6}, 180, true},
+        // The square's left edge is 0.4 right of the mask and the arm points up: only the bones' padding
+        // would reach the mask.
+        {"its arm raised beside the mask", {2, 0, 6}, 90, false},
+    };
+    for (const Case& c : cases) {
+        meshes.push_back(std::make_unique<Mesh>());
+        Mesh& body = *meshes.back();
+        body.SetVertices({{-0.1f, -0.1f, 0}, {0.1f, -0.1f, 0}, {0.1f, 0.1f, 0}, {-0.1f, 0.1f, 0},
+                          {0.2f, -0.05f, 0}, {4, -0.05f, 0}, {4, 0.05f, 0}, {0.2f, 0.05f, 0}});
+        body.SetIndices({0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+        body.SetBoneIndices({0, 0, 0, 0, 1, 1, 1, 1});
+        GameObject& o = h.Create(c.what);
+        o.GetTransform().SetPosition(c.at);
+        GameObject& hip = h.Create("Hip", &o.GetTransform());
+        GameObject& arm = h.Create("Arm", &o.GetTransform());
+        auto& skin = o.AddComponent<SkinnedMeshRenderer>();
+        skin.SetSharedMesh(&body);
+        skin.SetBones({Ref<Transform>(&hip.GetTransform()), Ref<Transform>(&arm.GetTransform())});
+        skin.SetSharedMaterial(&inner);
+        backend::DrawList list;
+        builder.Build(h.GetRuntime(), list);  // bound as it stands
+        arm.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 0, c.armDegrees))));
+        builder.Build(h.GetRuntime(), list);
+        o.SetActive(false);
+        int drawn = 0;
+        for (const auto& command : list.commands)
+            if (command.kind == backend::DrawCommand::Kind::Mesh && list.meshes[command.index].mesh == &body) ++drawn;
+        EXPECT_EQ(drawn, c.drawn ? 1 : 0) << c.what;
+    }
+}
+
 TEST(ShippedInnerBodies, TheirCoarserCopiesAreTheSameBodyWithFewerTriangles) {
     Harness h;
     for (const char* name : {"Humanoids/Meshes/AlienInner", "Humanoids/Meshes/HumanInner"}) {
