@@ -74,8 +74,19 @@ protected:
         return list.meshes.size() == 1 ? list.meshes[0].mesh : nullptr;
     }
 
+    // A square mask 2 units ahead, 1 across: about 400 pixels square in the middle of the screen (6 units
+    // ahead it covers x and y within 1.5 of the middle).
+    GameObject& AddMaskScreen() {
+        GameObject& screen = h.Create("Screen");
+        screen.GetTransform().SetPosition({0, 0, 2});
+        screen.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Quad"));
+        screen.AddComponent<MeshRenderer>().SetSharedMaterial(&mask);
+        return screen;
+    }
+
     Harness h;
     Material material{"Standard"};
+    Material mask{std::string(backend::shader_names::kStencilMask)};
     backend::DrawListBuilder builder;
     std::vector<std::unique_ptr<Mesh>> meshes;
 };
@@ -110,12 +121,7 @@ TEST_F(DrawDetailTest, APartSkinnedToOneBoneIsDrawnAsFineAsTheSamePartOnAMeshRen
 }
 
 TEST_F(DrawDetailTest, WhatOnlyShowsOutsideTheMaskIsLeftOutWhereTheMaskCoversItWhole) {
-    // A square mask 2 units ahead, 1 across: about 400 pixels square in the middle of the screen.
-    Material mask(std::string(backend::shader_names::kStencilMask));
-    GameObject& screen = h.Create("Screen");
-    screen.GetTransform().SetPosition({0, 0, 2});
-    screen.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Quad"));
-    screen.AddComponent<MeshRenderer>().SetSharedMaterial(&mask);
+    GameObject& screen = AddMaskScreen();
     Material outside("Standard");
     outside.SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
     Material otherRef("Standard");
@@ -166,12 +172,7 @@ TEST_F(DrawDetailTest, WhatOnlyShowsOutsideTheMaskIsLeftOutWhereTheMaskCoversItW
 }
 
 TEST_F(DrawDetailTest, ABentBodySeenOnlyInTheMaskIsDrawnWhereverAVertexReachesIntoIt) {
-    // The square mask 2 units ahead again: 6 units ahead it covers x and y within 1.5 of the middle.
-    Material mask(std::string(backend::shader_names::kStencilMask));
-    GameObject& screen = h.Create("Screen");
-    screen.GetTransform().SetPosition({0, 0, 2});
-    screen.AddComponent<MeshFilter>().SetSharedMesh(Mesh::Builtin("Quad"));
-    screen.AddComponent<MeshRenderer>().SetSharedMaterial(&mask);
+    AddMaskScreen();
     Material inner("Standard");
     inner.SetInt("_StencilComp", static_cast<int>(CompareFunction::Equal));
 
