@@ -75,12 +75,8 @@ glm::vec3 AnimationTrack::SampleVector(float seconds) const {
 }
 
 void AnimationTrack::SampleRotation(float seconds, glm::quat& out, TurnMemo& memo) const {
-    if (keys.empty()) {
-        out = glm::quat(1, 0, 0, 0);
-        return;
-    }
     // Only a prepared track remembers: its rotations are Prepare's, so Prepare is where its keys change.
-    if (_rotations.size() != keys.size()) return Interpolate(seconds, out, memo);
+    if (keys.empty() || _rotations.size() != keys.size()) return Interpolate(seconds, out, memo);
     const auto secondsBits = std::bit_cast<std::uint32_t>(seconds);
     if (_last.valid && _last.secondsBits == secondsBits) {
         out = _last.rotation;
@@ -93,6 +89,10 @@ void AnimationTrack::SampleRotation(float seconds, glm::quat& out, TurnMemo& mem
 }
 
 void AnimationTrack::Interpolate(float seconds, glm::quat& out, TurnMemo& memo) const {
+    if (keys.empty()) {
+        out = glm::quat(1, 0, 0, 0);
+        return;
+    }
     std::size_t a, b;
     float t;
     Locate(seconds, a, b, t);

@@ -51,10 +51,6 @@ struct AnimationTrack {
     // The same, written to `out` whole (the per-frame form). It remembers its last answer until Prepare.
     void SampleRotation(float seconds, glm::quat& out, TurnMemo& memo) const;
     void SampleRotation(float seconds, glm::quat& out) const {
-        if (keys.empty()) {
-            out = glm::quat(1, 0, 0, 0);
-            return;
-        }
         TurnMemo memo;
         Interpolate(seconds, out, memo);
     }
@@ -67,7 +63,7 @@ struct AnimationTrack {
 private:
     // The pair of keys around `seconds` and the blend between them.
     void Locate(float seconds, std::size_t& a, std::size_t& b, float& t) const;
-    // SampleRotation's work, on keys that are there.
+    // SampleRotation's work, remembering nothing.
     void Interpolate(float seconds, glm::quat& out, TurnMemo& memo) const;
     // The per-frame form's last rotation, by the bits of its time: a crowd plays the same clip in step, so
     // a frame asks each track the same question once per member.
