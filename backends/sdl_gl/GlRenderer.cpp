@@ -656,7 +656,8 @@ bool GlRenderer::Mergeable(const DrawList& list, const DrawCommand& c) {
     if (m.outlineWidth > 0.0f || m.fillingValue >= 0.0f || m.shader == ShaderKind::StencilMask) return false;
     if (!(draw.skin && draw.boneCount > 0) && c.instanceCount <= 0) return false;
     const GpuMesh* mesh = MeshFor(*draw.mesh);
-    return mesh->indexCount > 0 && mesh->indicesInRange;
+    // Whole triangles only: a stray index would shift every triangle merged after it.
+    return mesh->indexCount > 0 && mesh->indexCount % 3 == 0 && mesh->indicesInRange;
 }
 
 // What the placed shader variant's vertex stage is handed: each vertex as the other variants would compute
@@ -853,15 +854,21 @@ void GlRenderer::DrawMerged(const DrawList& list, const CameraPass& pass, const 
     if (merged.look.variant & kTextured) BindTexture(merged.look.texture, _repeatSampler);
     ApplyTests(list.materials[static_cast<std::size_t>(merged.material)], pass);
     glBindVertexArray(_placedVao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(sizeof(std::uint32_t) * merged.firstIndex));
-    ++_drawCalls;
-    // A software rasterizer starts on a frame only once it is flushed: handed a good part of it now, it
-    // fills those pixels while the rest is set up here.
-    _unflushedTriangles += merged.indexCount / 3;
-    if (_unflushedTriangles >= kFlushTriangles) {
-        glFlush();
-        _unflushedTriangles = 0;
+    // A software rasterizer starts on a frame only once it is flushed: handed the triangles a few thousand
+    // at a time, even out of one long run, it fills those pixels while the rest is set up here. The pieces
+    // keep the run's order, so the pixels are the same.
+    const std::uint32_t end = merged.firstIndex + merged.indexCount;
+    for (std::uint32_t first = merged.firstIndex; first < end;) {
+        const std::uint32_t count = std::min(end - first, (kFlushTriangles - _unflushedTriangles) * 3);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(sizeof(std::uint32_t) * first));
+        ++_drawCalls;
+        first += count;
+        _unflushedTriangles += count / 3;
+        if (_unflushedTriangles >= kFlushTriangles) {
+            glFlush();
+            _unflushedTriangles = 0;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 // Material properties the game animates, sprites with their pictures, particles and skinned meshes.
+#include <algorithm>
+
 #include "WindowFixture.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -160,6 +162,52 @@ TEST_F(MaterialTest, ACrowdOfMeshesAndMaterialsKeepsEachColourAndPlace) {
             << p.at.x << ", " << p.at.y;
     EXPECT_TRUE(Near(Pixel(*camera, {0.6f, 0.6f, -0.4f}), {0, 0, 0})) << "nothing between them";
     EXPECT_LT(window->Renderer().DrawCalls(), static_cast<int>(crowd.size()));
+}
+
+TEST_F(MaterialTest, AMeshWithAStrayIndexLeavesTheMeshesBesideItWhole) {
+    // Squares seen from both sides; the odd one's last index starts a triangle it never finishes.
+    auto square = [](std::vector<std::uint32_t> extra) {
+        auto mesh = std::make_unique<Mesh>();
+        mesh->SetVertices({{-0.4f, -0.4f, 0}, {0.4f, -0.4f, 0}, {0.4f, 0.4f, 0}, {-0.4f, 0.4f, 0}});
+        std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+        indices.insert(indices.end(), extra.begin(), extra.end());
+        mesh->SetIndices(std::move(indices));
+        mesh->RecalculateNormals();
+        return mesh;
+    };
+    const auto odd = square({2}), whole = square({});
+    Material& look = NewMaterial({0, 1, 0, 1}, "Unlit/Color");
+    const float places[] = {-2.0f, 0.0f, 2.0f, 0.0f};  // x, then y of the one below
+    glm::vec4 boxes[4];  // x0, y0, x1, y1 in pixels
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 at = i < 3 ? glm::vec3(places[i], 1, 0) : glm::vec3(0, -1.5f, 0);
+        GameObject& o = h.Create("Square");
+        o.GetTransform().SetPosition(at);
+        o.AddComponent<MeshFilter>().SetSharedMesh(i == 1 ? whole.get() : odd.get());
+        o.AddComponent<MeshRenderer>().SetSharedMaterials({&look});
+        const glm::vec2 a(camera->WorldToScreenPoint(at - glm::vec3(0.4f, 0.4f, 0)));
+        const glm::vec2 b(camera->WorldToScreenPoint(at + glm::vec3(0.4f, 0.4f, 0)));
+        boxes[i] = {glm::min(a, b), glm::max(a, b)};
+    }
+    Frame();
+    const glm::ivec2 size = window->Renderer().FrameSize();
+    const auto rgba = window->Renderer().ReadPixels(0, 0, size.x, size.y);  // top row first
+    int stray = 0, inside[4] = {};
+    for (int row = 0; row < size.y; ++row)
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(row) * size.x + x) * 4];
+            if (!IsGreen({p[0], p[1], p[2]})) continue;
+            const glm::vec2 at(x + 0.5f, size.y - row - 0.5f);
+            const auto in = [&](const glm::vec4& box) { return at.x > box.x - 1 && at.x < box.z + 1 && at.y > box.y - 1 && at.y < box.w + 1; };
+            const auto hit = std::find_if(std::begin(boxes), std::end(boxes), in);
+            if (hit == std::end(boxes)) ++stray;
+            else ++inside[hit - std::begin(boxes)];
+        }
+    EXPECT_EQ(stray, 0) << "green outside every square";
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4& box = boxes[i];
+        EXPECT_GT(inside[i], 0.95f * (box.z - box.x) * (box.w - box.y)) << "square " << i;
+    }
 }
 
 TEST_F(MaterialTest, ASkinnedMeshFollowsItsBones) {
