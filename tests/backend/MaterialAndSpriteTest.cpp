@@ -177,10 +177,11 @@ TEST_F(MaterialTest, AMeshWithAStrayIndexLeavesTheMeshesBesideItWhole) {
     };
     const auto odd = square({2}), whole = square({});
     Material& look = NewMaterial({0, 1, 0, 1}, "Unlit/Color");
-    const float places[] = {-2.0f, 0.0f, 2.0f, 0.0f};  // x, then y of the one below
+    // Three odd copies and a whole one: in whatever order they are merged, something follows an odd one.
+    const glm::vec3 places[] = {{-2, 1, 0}, {0, 1, 0}, {2, 1, 0}, {0, -1.5f, 0}};
     glm::vec4 boxes[4];  // x0, y0, x1, y1 in pixels
     for (int i = 0; i < 4; ++i) {
-        const glm::vec3 at = i < 3 ? glm::vec3(places[i], 1, 0) : glm::vec3(0, -1.5f, 0);
+        const glm::vec3 at = places[i];
         GameObject& o = h.Create("Square");
         o.GetTransform().SetPosition(at);
         o.AddComponent<MeshFilter>().SetSharedMesh(i == 1 ? whole.get() : odd.get());
