@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "backends/sdl_gl/IrisFade.h"
 #include "backends/sdl_gl/SkinCache.h"
 #include "engine/render/Mesh.h"
 
@@ -892,9 +893,20 @@ void GlRenderer::DrawQuads(const DrawList& list, const CameraPass& pass, const Q
     glDepthMask(GL_FALSE);
     glBindVertexArray(_quadVao);
     if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    if (m.scale >= 0.0f) {
+        // An iris fade: most of the screen lies in its opening, where every fragment would be discarded.
+        const IrisBands bands = VisibleIrisBands(pass.viewport, m.scale);
+        for (int i = 0; i < bands.count; ++i) {
+            SetScissor(bands.rects[static_cast<std::size_t>(i)]);
+            glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+            ++_drawCalls;
+        }
+        SetScissor(pass.viewport);
+    } else {
+        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+        ++_drawCalls;
+    }
     if (m.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    ++_drawCalls;
 }
 
 void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {

@@ -94,6 +94,33 @@ TEST_F(MaterialTest, UiProgressDimsAndScaleOpensTheFade) {
     }
 }
 
+// The fade is drawn only where its opening leaves anything to see: no pixel outside the opening is lost.
+TEST_F(MaterialTest, AFadeCoversEveryPixelOutsideItsOpeningAndNoneInside) {
+    Canvas& canvas = OverlayCanvas();
+    Material& fade = NewMaterial({1, 1, 1, 1}, "UI/Fade");
+    Frame();
+    const glm::ivec2 size = window->Renderer().FrameSize();
+    Panel(canvas, {0, 0}, glm::vec2(size), {0, 0.5f, 0, 1}).SetMaterial(&fade);
+    for (const float scale : {0.5f, 0.4f, 0.2f, 0.05f, 0.0f}) {
+        fade.SetFloat("_Scale", scale);
+        Frame();
+        const auto rgba = window->Renderer().ReadPixels(0, 0, size.x, size.y);  // top row first
+        const glm::dvec2 centre = glm::dvec2(size) * 0.5;
+        const double opening = 1.0 - 2.0 * scale;
+        int wrong = 0;
+        for (int row = 0; row < size.y; ++row)
+            for (int x = 0; x < size.x; ++x) {
+                // The distance from the centre, 1 at the corners.
+                const glm::dvec2 at(x + 0.5, size.y - 1 - row + 0.5);
+                const double r = glm::length(at - centre) / glm::length(centre);
+                if (std::abs(r - opening) < 0.005) continue;  // the edge, where rounding decides
+                const std::uint8_t green = rgba[(static_cast<std::size_t>(row) * size.x + x) * 4 + 1];
+                wrong += (r > opening) != (green > 64);
+            }
+        EXPECT_EQ(wrong, 0) << "scale " << scale;
+    }
+}
+
 TEST_F(MaterialTest, ASpriteShowsItsPartOfThePictureTintedAndFlipped) {
     const std::string picture = TwoColourPicture();
     Sprite leftHalf(picture, {0, 0, 4, 8});
