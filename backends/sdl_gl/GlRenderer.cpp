@@ -4,6 +4,7 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -967,20 +968,34 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0x00);
 
+    // Clearing depth but not the stencil rewrites every pixel of the depth-stencil buffer. So a pass's depth
+    // clear waits for the next pass that tests depth (there may be none), and is skipped while nothing has
+    // written depth since the frame's first clear.
+    bool depthWritten = false;
+    std::optional<glm::ivec4> depthToClear;
     for (const CameraPass& pass : list.passes) {
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
         SetScissor(pass.viewport);
-        GLbitfield clear = 0;
         if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
             glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
-            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-        } else if (pass.clear == CameraClearFlags::Depth) {
-            clear = GL_DEPTH_BUFFER_BIT;
+            glClear(GL_COLOR_BUFFER_BIT);
         }
-        if (clear) {
-            glDepthMask(GL_TRUE);
-            glClear(clear);
+        const bool testsDepth = !pass.overlay && pass.commandCount > 0;
+        auto clearDepth = [&] {
+            if (depthWritten) {
+                SetScissor(*depthToClear);
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                SetScissor(pass.viewport);
+            }
+            depthToClear.reset();
+        };
+        if (pass.clear != CameraClearFlags::Nothing) {
+            if (depthToClear && *depthToClear != pass.viewport) clearDepth();  // the earlier one, where it was asked
+            depthToClear = pass.viewport;
         }
+        if (testsDepth && depthToClear) clearDepth();
+        if (testsDepth) depthWritten = true;
         if (pass.overlay) {
             glDisable(GL_DEPTH_TEST);
         } else {

@@ -2,10 +2,10 @@
 // depth-stencil buffer), which Present() copies to the window.
 //
 // A frame: the stencil is cleared; every camera's mask materials write the mask; then each camera pass
-// clears what its flags say (never the stencil) and draws its commands in order; the overlay UI comes
-// last. Opaque meshes that differ only in placement, bones and colour are drawn together (see Look). GPU
-// copies of meshes, skins and textures are made on first use and dropped once their source is gone. Needs a
-// current GL context for its whole life.
+// clears what its flags say (never the stencil, and depth only once a later draw can read it) and draws
+// its commands in order; the overlay UI comes last. Opaque meshes that differ only in placement, bones
+// and colour are drawn together (see Look). GPU copies of meshes, skins and textures are made on first
+// use and dropped once their source is gone. Needs a current GL context for its whole life.
 #pragma once
 
 #include <array>

@@ -38,6 +38,28 @@ TEST_F(CameraPassTest, CamerasDrawInDepthOrderEachInItsRectWithItsClear) {
     EXPECT_TRUE(Near(Pixel(front, {1, 0, -0.5f}), {0, 255, 0}));
 }
 
+// A camera that clears depth and draws nothing still clears it for the camera after it.
+TEST_F(CameraPassTest, ADepthClearOfACameraThatDrawsNothingReachesTheNextCamera) {
+    Camera& world = MakeCamera({0, 0, -10}, {0, 0, 0}, {0, 0, 0, 1});
+    Camera& empty = MakeCamera({0, 0, -10}, {0, 0, 0});
+    Camera& last = MakeCamera({0, 0, -10}, {0, 0, 0});
+    empty.SetDepth(1);
+    empty.SetClearFlags(CameraClearFlags::Depth);
+    empty.SetCullingMask(0);
+    last.SetDepth(2);
+    last.SetClearFlags(CameraClearFlags::Nothing);
+    const int humanoid = GameObject::NameToLayer("Humanoid");
+    world.SetCullingMask(~(1 << humanoid));
+    last.SetCullingMask(1 << humanoid);
+    Primitive("Quad", {0, 0, 0}, glm::vec3(4), {&NewMaterial({1, 0, 0, 1}, "Unlit/Color")});
+    Primitive("Quad", {0, 0, 3}, glm::vec3(4), {&NewMaterial({0, 1, 0, 1}, "Unlit/Color")}).SetLayer(humanoid);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(world, {0, 0, 0}), {0, 255, 0})) << "the farther quad, drawn after the depth clear";
+    empty.SetClearFlags(CameraClearFlags::Nothing);
+    Frame();
+    EXPECT_TRUE(Near(Pixel(world, {0, 0, 0}), {255, 0, 0})) << "without it the nearer quad hides the farther";
+}
+
 TEST_F(CameraPassTest, ACameraSeesOnlyTheLayersOfItsCullingMask) {
     Camera& camera = MakeCamera({0, 0, -10}, {0, 0, 0});
     GameObject& cube = Primitive("Cube", {0, 0, 0}, glm::vec3(2), {&NewMaterial({1, 1, 0, 1}, "Unlit/Color")});
