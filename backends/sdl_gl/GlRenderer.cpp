@@ -929,7 +929,19 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
+    // The first camera mostly clears the whole frame to its colour, and the masks before it draw no colour:
+    // the frame's own clear does that at once.
+    auto clearsColour = [](const CameraPass& pass) {
+        return pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor;
+    };
+    const CameraPass* wholeFrame = !list.passes.empty() && clearsColour(list.passes.front()) &&
+                                           list.passes.front().viewport == glm::ivec4(0, 0, _size.x, _size.y)
+                                       ? &list.passes.front()
+                                       : nullptr;
+    if (wholeFrame)
+        glClearColor(wholeFrame->clearColor.r, wholeFrame->clearColor.g, wholeFrame->clearColor.b, 1.0f);
+    else
+        glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -976,7 +988,7 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     for (const CameraPass& pass : list.passes) {
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
         SetScissor(pass.viewport);
-        if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
+        if (clearsColour(pass) && &pass != wholeFrame) {
             glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);
         }
