@@ -929,8 +929,8 @@ void GlRenderer::Render(const DrawList& list, TextureLibrary& textures) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    // The first camera mostly clears the whole frame to its colour, and the masks before it draw no colour:
-    // the frame's own clear does that at once.
+    // A first camera that clears the whole frame has it cleared to its colour by the frame's own clear: the
+    // masks drawn before it write no colour.
     auto clearsColour = [](const CameraPass& pass) {
         return pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor;
     };

@@ -11,7 +11,8 @@ IrisBands VisibleIrisBands(const glm::ivec4& viewport, float scale) {
         if (width > 0 && height > 0) bands.rects[static_cast<std::size_t>(bands.count++)] = {x, y, width, height};
     };
     const double halfWidth = viewport.z * 0.5, halfHeight = viewport.w * 0.5;
-    // The shader's test runs in floats: a pixel and a ten-thousandth short of the edge stays well inside.
+    // The shader tests in floats: a pixel and a ten-thousandth of the radius inside its edge leave rounding
+    // no say.
     const double radius = (1.0 - 2.0 * static_cast<double>(scale)) * std::hypot(halfWidth, halfHeight);
     const double inside = radius * (1.0 - 1e-4) - 1.0;
     if (!(inside > 0.0)) {
@@ -32,10 +33,10 @@ IrisBands VisibleIrisBands(const glm::ivec4& viewport, float scale) {
         add(viewport.x, viewport.y, viewport.z, viewport.w);
         return bands;
     }
-    add(viewport.x, viewport.y, viewport.z, y0 - viewport.y);                 // below
-    add(viewport.x, y1, viewport.z, viewport.y + viewport.w - y1);             // above
-    add(viewport.x, y0, x0 - viewport.x, y1 - y0);                             // left
-    add(x1, y0, viewport.x + viewport.z - x1, y1 - y0);                        // right
+    add(viewport.x, viewport.y, viewport.z, y0 - viewport.y);      // below
+    add(viewport.x, y1, viewport.z, viewport.y + viewport.w - y1);  // above
+    add(viewport.x, y0, x0 - viewport.x, y1 - y0);                  // left
+    add(x1, y0, viewport.x + viewport.z - x1, y1 - y0);             // right
     return bands;
 }
 
